@@ -1,0 +1,95 @@
+// BAlert over QMessageBox, with a local event loop so only the alert itself is modal.
+#include "Alert.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+QMessageBox::Icon IconFor(alert_type type)
+{
+    switch (type) {
+    case B_INFO_ALERT:
+    case B_IDEA_ALERT:
+        return QMessageBox::Information;
+    case B_WARNING_ALERT:
+        return QMessageBox::Warning;
+    case B_STOP_ALERT:
+        return QMessageBox::Critical;
+    case B_EMPTY_ALERT:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int32 RunWithToolkit(const AlertRecord& record)
+{
+    if (qApp == nullptr) {
+        // No toolkit yet (or any more): say it on the console rather than lose it.
+        std::fprintf(stderr, "%s: %s\n", record.title.c_str(), record.text.c_str());
+        return 0;
+    }
+    QMessageBox box(IconFor(record.type), QString::fromStdString(record.title),
+                    QString::fromStdString(record.text), QMessageBox::NoButton);
+    std::vector<QPushButton*> buttons;
+    for (const std::string& label : record.buttons)
+        buttons.push_back(box.addButton(QString::fromStdString(label), QMessageBox::AcceptRole));
+    if (!buttons.empty())
+        box.setDefaultButton(buttons.back());
+    box.setWindowModality(Qt::NonModal);
+
+    QEventLoop loop;
+    int32 pressed = 0;
+    QObject::connect(&box, &QMessageBox::buttonClicked, &loop, [&](QAbstractButton* clicked) {
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i] == clicked)
+                pressed = int32(i);
+        }
+        loop.quit();
+    });
+    QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    box.show();
+    loop.exec();
+    return pressed;
+}
+
+AlertRunner& CurrentRunner()
+{
+    static AlertRunner runner;
+    return runner;
+}
+
+} // namespace
+
+AlertRunner SetAlertRunner(AlertRunner runner)
+{
+    AlertRunner previous = CurrentRunner();
+    CurrentRunner() = std::move(runner);
+    return previous;
+}
+
+BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
+               const char* button2, button_width width, alert_type type)
+{
+    record.title = title ? title : "";
+    record.text = text ? text : "";
+    for (const char* label : {button0, button1, button2}) {
+        if (label != nullptr)
+            record.buttons.emplace_back(label);
+    }
+    record.width = width;
+    record.type = type;
+}
+
+int32 BAlert::Go()
+{
+    // Copy the runner: a runner may replace itself while it runs.
+    AlertRunner runner = CurrentRunner();
+    AlertRecord shown = record;
+    delete this;
+    return runner ? runner(shown) : RunWithToolkit(shown);
+}
