@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <sys/types.h>
 
 typedef int8_t int8;
 typedef uint8_t uint8;

@@ -1,0 +1,19 @@
+// Message codes shared by the windows; the element travels as its atomic number Z
+// in the int32 field "element_number".
+#pragma once
+
+#include "SupportDefs.h"
+
+constexpr uint32 MSG_OPEN_ELEMENT = FourCC("lelm");
+constexpr uint32 MSG_SEARCH_SYMBOL = FourCC("ssym");
+constexpr uint32 MSG_SHOW_BUTTON = FourCC("sbtn");
+constexpr uint32 MSG_SHOW_IN_GRAPH = FourCC("spro");
+// Property n (0 to 20) of the graph is MSG_PLOT_PROPERTY_BASE + n.
+constexpr uint32 MSG_PLOT_PROPERTY_BASE = FourCC("pdis");
+constexpr uint32 MSG_LOG_TOGGLE = FourCC("chkb");
+constexpr uint32 MSG_SAVE_GRAPH = FourCC("sgrp");
+constexpr uint32 MSG_SAVE_FILE = FourCC("sfpl");
+constexpr uint32 MSG_FORMAT_SELECTED = FourCC("sfpf");
+constexpr uint32 MSG_TRANSLATOR_SETTINGS = FourCC("sfps");
+
+constexpr const char* ELEMENT_NUMBER_FIELD = "element_number";

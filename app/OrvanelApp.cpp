@@ -1,0 +1,64 @@
+// OrvanelApp: start-up, the About box, opening info windows and the relay to the graph.
+#include "OrvanelApp.h"
+
+#include "Alert.h"
+#include "BMessage.h"
+#include "ElementData.h"
+#include "ElementsTableWindow.h"
+#include "MessageCodes.h"
+
+const char* APP_SIGNATURE = "application/x-vnd.TZ-OrvanelApp";
+
+OrvanelApp::OrvanelApp() : BApplication(APP_SIGNATURE), elementNumber(MISSING_VALUE)
+{
+    // The graph window comes here, before the table window, so that the table is in front.
+
+    tableWindow = new ElementsTableWindow(BRect(150, 200, 800, 490), "OrvanelApp");
+    tableWindow->Show();
+}
+
+OrvanelApp::~OrvanelApp() = default;
+
+void OrvanelApp::MessageReceived(BMessage* message)
+{
+    switch (message->what) {
+    case MSG_OPEN_ELEMENT:
+        OpenElement(message);
+        break;
+    default:
+        break;
+    }
+}
+
+void OrvanelApp::OpenElement(BMessage* message)
+{
+    int32 z = 0;
+    // A message without a valid number opens nothing.
+    if (message->FindInt32(ELEMENT_NUMBER_FIELD, &z) != B_OK || z < 1 || z > ELEMENT_COUNT)
+        return;
+    elementNumber = z;
+}
+
+const char* OrvanelApp::AboutText()
+{
+    return "OrvanelApp\n"
+           "\n"
+           "Data and fragments of code comes from:\n"
+           "Element data compiled from the Blue Obelisk Data Repository (bodr),\n"
+           "python3-periodictable, libelemental (gelemental), gperiodic, Open Babel\n"
+           "and the npm packages periodic-table-data-complete and\n"
+           "@exabyte-io/periodic-table.js.\n"
+           "\n"
+           "The plotting core is our own; its stroke fonts are after A. V. Hershey,\n"
+           "U.S. National Bureau of Standards, data format by James Hurt.\n"
+           "\n"
+           "The Orvanel developers\n"
+           "Contact and sources: see the project's README.\n"
+           "\n"
+           "Licence: GPL-3.0-or-later";
+}
+
+void OrvanelApp::AboutRequested()
+{
+    (new BAlert("", AboutText(), "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
+}

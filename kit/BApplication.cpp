@@ -1,0 +1,102 @@
+// BApplication over QApplication.
+#include "BApplication.h"
+
+#include "BFont.h"
+#include "BMessage.h"
+#include "BWindow.h"
+#include "KitPrivate.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+BApplication* be_app = nullptr;
+
+namespace {
+int toolkitArgc = 1;
+char toolkitName[] = "orvanel";
+char* toolkitArgv[] = {toolkitName, nullptr};
+} // namespace
+
+// The toolkit application, created by the first BApplication unless one exists already
+// (test programs keep one for the whole run).
+struct BApplication::Toolkit {
+    std::unique_ptr<QApplication> ownApplication;
+};
+
+BApplication::BApplication(const char* signature)
+    : BLooper("application"), toolkit(std::make_unique<Toolkit>()), signature(signature ? signature : "")
+{
+    if (qApp == nullptr)
+        toolkit->ownApplication = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
+    QApplication::setFont(ToolkitFont(*be_plain_font));
+    QApplication::setQuitOnLastWindowClosed(false);
+    be_app = this;
+}
+
+BApplication::~BApplication()
+{
+    // Windows still open (or quitting) go with the application.
+    while (!windows.empty())
+        delete windows.back();
+    if (be_app == this)
+        be_app = nullptr;
+}
+
+thread_id BApplication::Run()
+{
+    running = true;
+    QApplication::exec();
+    running = false;
+    return 0;
+}
+
+void BApplication::Quit()
+{
+    // Deleting the application is main's business, not ours.
+    QApplication::exit(0);
+}
+
+bool BApplication::QuitRequested()
+{
+    const std::vector<BWindow*> asked = windows;
+    for (BWindow* window : asked) {
+        if (!HasWindow(window))
+            continue;
+        window->Lock();
+        const bool agreed = window->QuitRequested();
+        window->Unlock();
+        if (!agreed)
+            return false;
+        window->Quit();
+    }
+    return true;
+}
+
+void BApplication::AboutRequested() {}
+
+void BApplication::DispatchMessage(BMessage* message, BHandler* handler)
+{
+    if (handler == this && message->what == B_ABOUT_REQUESTED) {
+        AboutRequested();
+        return;
+    }
+    BLooper::DispatchMessage(message, handler);
+}
+
+BWindow* BApplication::WindowAt(int32 index) const
+{
+    return index >= 0 && size_t(index) < windows.size() ? windows[size_t(index)] : nullptr;
+}
+
+bool BApplication::HasWindow(const BWindow* window) const
+{
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+void BApplication::AddWindow(BWindow* window) { windows.push_back(window); }
+
+void BApplication::RemoveWindow(BWindow* window)
+{
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}

@@ -1,0 +1,45 @@
+// BApplication: the application's looper, its windows and its quit sequence.
+#pragma once
+
+#include "BLooper.h"
+
+#include <memory>
+#include <vector>
+
+class BWindow;
+
+class BApplication : public BLooper {
+public:
+    explicit BApplication(const char* signature);
+    ~BApplication() override;
+
+    // Runs the message loop until the application quits.
+    thread_id Run();
+    // Ends Run once the current message is done.
+    void Quit() override;
+    // Asks every window to quit, in order; true when all agreed and have quit.
+    bool QuitRequested() override;
+    // Shows the About box; called for B_ABOUT_REQUESTED.
+    virtual void AboutRequested();
+
+    void DispatchMessage(BMessage* message, BHandler* handler) override;
+
+    const char* Signature() const { return signature.c_str(); }
+    int32 CountWindows() const { return int32(windows.size()); }
+    BWindow* WindowAt(int32 index) const;
+    bool HasWindow(const BWindow* window) const;
+
+private:
+    friend class BWindow;
+    void AddWindow(BWindow* window);
+    void RemoveWindow(BWindow* window);
+
+    struct Toolkit;
+    std::unique_ptr<Toolkit> toolkit;
+    std::string signature;
+    std::vector<BWindow*> windows;
+    bool running = false;
+};
+
+// The application object, or null.
+extern BApplication* be_app;

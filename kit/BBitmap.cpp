@@ -1,0 +1,148 @@
+// BBitmap over a QImage; lines and fills are rasterised straight into its pixels, so a
+// stroke lands exactly on the pixels asked for, without antialiasing.
+#include "BBitmap.h"
+
+#include "BView.h"
+#include "KitPrivate.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+inline uint32 Pixel(rgb_color c)
+{
+    // Drawing copies colours; their alpha byte is ignored as in the default drawing mode.
+    return 0xff000000u | (uint32(c.red) << 16) | (uint32(c.green) << 8) | uint32(c.blue);
+}
+} // namespace
+
+BBitmap::BBitmap(BRect bounds, color_space space, bool, bool)
+    : bounds(bounds), space(space),
+      image(std::make_unique<QImage>(std::max(0, bounds.IntegerWidth() + 1),
+                                     std::max(0, bounds.IntegerHeight() + 1),
+                                     QImage::Format_ARGB32_Premultiplied))
+{
+    image->fill(0xffffffffu);
+}
+
+BBitmap::~BBitmap()
+{
+    while (!views.empty()) {
+        BView* view = views.back();
+        RemoveChild(view);
+        delete view;
+    }
+}
+
+bool BBitmap::IsValid() const { return !image->isNull(); }
+
+void* BBitmap::Bits() { return image->bits(); }
+
+const void* BBitmap::Bits() const { return image->constBits(); }
+
+int32 BBitmap::BytesPerRow() const { return int32(image->bytesPerLine()); }
+
+int32 BBitmap::BitsLength() const { return int32(image->sizeInBytes()); }
+
+rgb_color BBitmap::ColorAt(int32 x, int32 y) const
+{
+    if (x < 0 || y < 0 || x >= image->width() || y >= image->height())
+        return {};
+    const QRgb pixel = image->pixel(x, y);
+    return MakeColor(uint8(qRed(pixel)), uint8(qGreen(pixel)), uint8(qBlue(pixel)), uint8(qAlpha(pixel)));
+}
+
+void BBitmap::AddChild(BView* view)
+{
+    if (view == nullptr || view->bitmap != nullptr || view->window != nullptr)
+        return;
+    views.push_back(view);
+    view->bitmap = this;
+}
+
+bool BBitmap::RemoveChild(BView* view)
+{
+    auto it = std::find(views.begin(), views.end(), view);
+    if (it == views.end())
+        return false;
+    views.erase(it);
+    view->bitmap = nullptr;
+    return true;
+}
+
+BView* BBitmap::ChildAt(int32 index) const
+{
+    return index >= 0 && size_t(index) < views.size() ? views[size_t(index)] : nullptr;
+}
+
+bool BBitmap::Lock()
+{
+    lock.lock();
+    ++lockCount;
+    return true;
+}
+
+void BBitmap::Unlock()
+{
+    if (lockCount == 0)
+        return;
+    --lockCount;
+    lock.unlock();
+}
+
+const QImage& BBitmap::Image() const { return *image; }
+
+QImage& BBitmap::Image() { return *image; }
+
+void BBitmap::StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color)
+{
+    const uint32 pixel = Pixel(color);
+    const int width = image->width();
+    const int height = image->height();
+    uint8* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    // Bresenham over the whole segment; pixels outside the image are skipped.
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        if (x0 >= 0 && y0 >= 0 && x0 < width && y0 < height)
+            reinterpret_cast<uint32*>(bits + y0 * stride)[x0] = pixel;
+        if (x0 == x1 && y0 == y1)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
+
+void BBitmap::FillRectPixels(BRect rect, rgb_color color)
+{
+    const QRect area = ToQRect(rect).intersected(image->rect());
+    if (area.isEmpty())
+        return;
+    const uint32 pixel = Pixel(color);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        uint32* row = reinterpret_cast<uint32*>(image->scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, pixel);
+    }
+}
+
+void BBitmap::DrawStringPixels(const char* text, BPoint where, const BFont& font, rgb_color color)
+{
+    QPainter painter(image.get());
+    painter.setFont(ToolkitFont(font));
+    painter.setPen(ToQColor(color));
+    painter.drawText(QPointF(where.x, where.y), ToQString(text));
+}

@@ -1,0 +1,80 @@
+// BMenuField over a QLabel and a QPushButton carrying the menu.
+#include "BMenuField.h"
+
+#include "BMenu.h"
+#include "KitPrivate.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <algorithm>
+
+struct BMenuField::Parts {
+    QWidget* box = nullptr;
+    QLabel* label = nullptr;
+    QPushButton* button = nullptr;
+};
+
+namespace {
+BMenuField::Parts* MakeParts()
+{
+    auto* parts = new BMenuField::Parts;
+    parts->box = new QWidget;
+    parts->label = new QLabel(parts->box);
+    parts->button = new QPushButton(parts->box);
+    parts->box->setFocusProxy(parts->button);
+    return parts;
+}
+} // namespace
+
+BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
+                       uint32 resizingMode, uint32 flags)
+    : BMenuField(frame, name, label, menu, resizingMode, flags, MakeParts())
+{
+}
+
+BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
+                       uint32 resizingMode, uint32 flags, Parts* made)
+    : BView(frame, name, resizingMode, flags, made->box), parts(made), menu(menu)
+{
+    parts->label->setText(ToQString(label));
+    divider = label && *label ? StringWidth(label) + 5 : 0;
+    if (menu != nullptr) {
+        menu->owner = this;
+        parts->button->setMenu(MenuWidget(menu));
+    }
+    MenuLabelChanged();
+    Layout();
+}
+
+BMenuField::~BMenuField()
+{
+    delete menu;
+    delete parts;
+}
+
+const char* BMenuField::Label() const
+{
+    cache = parts->label->text().toStdString();
+    return cache.c_str();
+}
+
+void BMenuField::SetDivider(float newDivider)
+{
+    divider = newDivider;
+    Layout();
+}
+
+const char* BMenuField::MenuLabel() const { return menu ? menu->ShownLabel() : ""; }
+
+void BMenuField::MenuLabelChanged() { parts->button->setText(ToQString(MenuLabel())); }
+
+void BMenuField::Layout()
+{
+    const int width = Bounds().IntegerWidth() + 1;
+    const int height = Bounds().IntegerHeight() + 1;
+    const int split = std::clamp(int(divider), 0, width);
+    parts->label->setGeometry(0, 0, split, height);
+    parts->button->setGeometry(split, 0, width - split, height);
+}

@@ -1,0 +1,37 @@
+// BMenuField: a label and a button that pops up a menu and shows its chosen item.
+#pragma once
+
+#include "BView.h"
+
+class BMenu;
+
+class BMenuField : public BView {
+public:
+    // Takes ownership of the menu.
+    BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
+               uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
+               uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
+    ~BMenuField() override;
+
+    BMenu* Menu() const { return menu; }
+    const char* Label() const;
+    // The label takes the first divider pixels, the menu button the rest.
+    void SetDivider(float divider);
+    float Divider() const { return divider; }
+    // The text the menu button shows.
+    const char* MenuLabel() const;
+
+    struct Parts;
+
+private:
+    friend class BMenu;
+    BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
+               uint32 resizingMode, uint32 flags, Parts* parts);
+    void MenuLabelChanged();
+    void Layout();
+
+    Parts* parts;
+    BMenu* menu;
+    float divider = 0;
+    mutable std::string cache;
+};

@@ -1,0 +1,289 @@
+// BView over a QWidget: plain views paint through Draw, controls bring their own widget.
+#include "BView.h"
+
+#include "BBitmap.h"
+#include "BWindow.h"
+#include "KitPrivate.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+constexpr const char* VIEW_PROPERTY = "kit.view";
+} // namespace
+
+// Paints a plain view: the view colour, then the view's Draw with a painter in force.
+struct ViewPainting {
+    static void Paint(BView* view, QWidget* widget, QPaintEvent* event)
+    {
+        QPainter painter(widget);
+        painter.fillRect(widget->rect(), ToQColor(view->viewColor));
+        painter.setFont(ToolkitFont(view->font));
+        QPainter* previous = view->painter;
+        view->painter = &painter;
+        view->Draw(ToBRect(event->rect()));
+        view->painter = previous;
+    }
+};
+
+namespace {
+class ViewWidget : public QWidget {
+public:
+    explicit ViewWidget(BView* view) : view(view) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override { ViewPainting::Paint(view, this, event); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        view->MouseDown(BPoint(float(event->position().x()), float(event->position().y())));
+    }
+
+private:
+    BView* view;
+};
+} // namespace
+
+QWidget* WidgetOf(const BView* view) { return view ? view->widget : nullptr; }
+
+BView* ViewOfWidget(const QWidget* widget)
+{
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        const QVariant property = widget->property(VIEW_PROPERTY);
+        if (property.isValid())
+            return static_cast<BView*>(property.value<void*>());
+    }
+    return nullptr;
+}
+
+BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
+    : BView(frame, name, resizingMode, flags, nullptr)
+{
+}
+
+BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, QWidget* ownWidget)
+    : BHandler(name), widget(ownWidget ? ownWidget : new ViewWidget(this)), frame(frame),
+      resizingMode(resizingMode), flags(flags)
+{
+    widget->setProperty(VIEW_PROPERTY, QVariant::fromValue(static_cast<void*>(this)));
+    widget->setObjectName(ToQString(name));
+    widget->setFont(ToolkitFont(font));
+    if (flags & B_NAVIGABLE)
+        widget->setFocusPolicy(Qt::StrongFocus);
+    PlaceWidget();
+}
+
+BView::~BView()
+{
+    while (!children.empty()) {
+        BView* child = children.back();
+        RemoveChild(child);
+        delete child;
+    }
+    if (parent != nullptr)
+        parent->RemoveChild(this);
+    else if (window != nullptr)
+        window->RemoveChild(this);
+    else if (bitmap != nullptr)
+        bitmap->RemoveChild(this);
+    delete widget;
+}
+
+void BView::Draw(BRect) {}
+
+void BView::MouseDown(BPoint) {}
+
+void BView::MakeFocus(bool focus)
+{
+    if (focus)
+        widget->setFocus(Qt::OtherFocusReason);
+    else if (IsFocus())
+        widget->clearFocus();
+}
+
+bool BView::IsFocus() const
+{
+    const QWidget* focused = widget->window()->focusWidget();
+    return focused != nullptr && ViewOfWidget(focused) == this;
+}
+
+void BView::AddChild(BView* view)
+{
+    if (view == nullptr || view->parent != nullptr || view->window != nullptr)
+        return;
+    children.push_back(view);
+    view->parent = this;
+    view->widget->setParent(widget);
+    view->PlaceWidget();
+    view->widget->show();
+    if (bitmap != nullptr)
+        view->bitmap = bitmap;
+    if (window != nullptr)
+        view->AttachTo(window);
+}
+
+bool BView::RemoveChild(BView* view)
+{
+    auto it = std::find(children.begin(), children.end(), view);
+    if (it == children.end())
+        return false;
+    children.erase(it);
+    view->DetachFromWindow();
+    view->parent = nullptr;
+    if (view->widget != nullptr)
+        view->widget->setParent(nullptr);
+    return true;
+}
+
+bool BView::RemoveSelf()
+{
+    if (parent != nullptr)
+        return parent->RemoveChild(this);
+    if (window != nullptr)
+        return window->RemoveChild(this);
+    return false;
+}
+
+BView* BView::ChildAt(int32 index) const
+{
+    return index >= 0 && size_t(index) < children.size() ? children[size_t(index)] : nullptr;
+}
+
+BView* BView::FindView(const char* name) const
+{
+    if (name != nullptr && std::string(Name()) == name)
+        return const_cast<BView*>(this);
+    for (BView* child : children) {
+        if (BView* found = child->FindView(name))
+            return found;
+    }
+    return nullptr;
+}
+
+void BView::AttachTo(BWindow* newWindow)
+{
+    window = newWindow;
+    newWindow->AddHandler(this);
+    AttachedToWindow();
+    for (BView* child : children)
+        child->AttachTo(newWindow);
+    AllAttached();
+}
+
+void BView::DetachFromWindow()
+{
+    if (window == nullptr)
+        return;
+    for (BView* child : children)
+        child->DetachFromWindow();
+    DetachedFromWindow();
+    window->RemoveHandler(this);
+    window = nullptr;
+}
+
+void BView::PlaceWidget() { widget->setGeometry(ToQRect(frame)); }
+
+void BView::MoveTo(float x, float y)
+{
+    frame.OffsetTo(x, y);
+    PlaceWidget();
+}
+
+void BView::ResizeTo(float width, float height)
+{
+    frame.right = frame.left + width;
+    frame.bottom = frame.top + height;
+    PlaceWidget();
+}
+
+void BView::GetPreferredSize(float* width, float* height)
+{
+    const QSize hint = widget->sizeHint();
+    *width = hint.isValid() ? float(hint.width() - 1) : frame.Width();
+    *height = hint.isValid() ? float(hint.height() - 1) : frame.Height();
+}
+
+void BView::ResizeToPreferred()
+{
+    float width = 0;
+    float height = 0;
+    GetPreferredSize(&width, &height);
+    ResizeTo(width, height);
+}
+
+void BView::Hide() { widget->hide(); }
+
+void BView::Show() { widget->show(); }
+
+bool BView::IsHidden() const { return widget->isHidden(); }
+
+void BView::SetViewColor(rgb_color color)
+{
+    if (viewColor == color && viewColor.alpha == color.alpha)
+        return;
+    viewColor = color;
+    widget->update();
+}
+
+void BView::SetFont(const BFont* newFont)
+{
+    if (newFont == nullptr)
+        return;
+    font = *newFont;
+    widget->setFont(ToolkitFont(font));
+    if (painter != nullptr)
+        painter->setFont(ToolkitFont(font));
+    FontChanged();
+}
+
+void BView::FillRect(BRect rect, pattern p)
+{
+    if (bitmap != nullptr)
+        bitmap->FillRectPixels(rect, ColorFor(p));
+    else if (painter != nullptr)
+        painter->fillRect(ToQRect(rect), ToQColor(ColorFor(p)));
+}
+
+void BView::StrokeLine(BPoint start, BPoint end, pattern p)
+{
+    if (bitmap != nullptr) {
+        bitmap->StrokeLinePixels(int(start.x), int(start.y), int(end.x), int(end.y), ColorFor(p));
+    } else if (painter != nullptr) {
+        painter->setPen(QPen(ToQColor(ColorFor(p)), 0));
+        painter->drawLine(QPointF(start.x, start.y), QPointF(end.x, end.y));
+    }
+    pen = end;
+}
+
+void BView::DrawString(const char* text)
+{
+    DrawString(text, pen);
+}
+
+void BView::DrawString(const char* text, BPoint where)
+{
+    if (text == nullptr)
+        return;
+    if (bitmap != nullptr) {
+        bitmap->DrawStringPixels(text, where, font, highColor);
+    } else if (painter != nullptr) {
+        painter->setPen(ToQColor(highColor));
+        painter->drawText(QPointF(where.x, where.y), ToQString(text));
+    }
+    pen = BPoint(where.x + StringWidth(text), where.y);
+}
+
+void BView::DrawBitmap(const BBitmap* source) { DrawBitmap(source, BPoint(0, 0)); }
+
+void BView::DrawBitmap(const BBitmap* source, BPoint where)
+{
+    if (source != nullptr && painter != nullptr)
+        painter->drawImage(QPointF(where.x, where.y), source->Image());
+}
+
+void BView::Invalidate() { widget->update(); }
+
+void BView::Invalidate(BRect rect) { widget->update(ToQRect(rect)); }

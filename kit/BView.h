@@ -1,0 +1,118 @@
+// BView: a rectangle of a window (or bitmap) that draws and handles events.
+#pragma once
+
+#include "BFont.h"
+#include "BHandler.h"
+#include "InterfaceDefs.h"
+#include "Rect.h"
+
+#include <vector>
+
+class BBitmap;
+class BWindow;
+class QPainter;
+class QWidget;
+
+class BView : public BHandler {
+public:
+    BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
+    ~BView() override;
+
+    // ---- hooks ----
+    virtual void AttachedToWindow() {}
+    // Called once the view and all its children are attached.
+    virtual void AllAttached() {}
+    virtual void DetachedFromWindow() {}
+    virtual void Draw(BRect updateRect);
+    virtual void MouseDown(BPoint where);
+    virtual void MakeFocus(bool focus = true);
+
+    // ---- the tree ----
+    void AddChild(BView* view);
+    bool RemoveChild(BView* view);
+    bool RemoveSelf();
+    int32 CountChildren() const { return int32(children.size()); }
+    BView* ChildAt(int32 index) const;
+    BView* Parent() const { return parent; }
+    BWindow* Window() const { return window; }
+    BView* FindView(const char* name) const;
+
+    // ---- geometry, in the parent's coordinates ----
+    BRect Frame() const { return frame; }
+    BRect Bounds() const { return BRect(0, 0, frame.Width(), frame.Height()); }
+    void MoveTo(float x, float y);
+    void MoveTo(BPoint where) { MoveTo(where.x, where.y); }
+    void MoveBy(float dx, float dy) { MoveTo(frame.left + dx, frame.top + dy); }
+    void ResizeTo(float width, float height);
+    void ResizeBy(float dw, float dh) { ResizeTo(frame.Width() + dw, frame.Height() + dh); }
+    virtual void GetPreferredSize(float* width, float* height);
+    virtual void ResizeToPreferred();
+    uint32 ResizingMode() const { return resizingMode; }
+    uint32 Flags() const { return flags; }
+    void Hide();
+    void Show();
+    bool IsHidden() const;
+    bool IsFocus() const;
+
+    // ---- drawing: in Draw, or at any time into a bitmap the view belongs to ----
+    void SetViewColor(rgb_color color);
+    void SetViewColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetViewColor(MakeColor(r, g, b, a)); }
+    rgb_color ViewColor() const { return viewColor; }
+    void SetHighColor(rgb_color color) { highColor = color; }
+    void SetHighColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetHighColor(MakeColor(r, g, b, a)); }
+    rgb_color HighColor() const { return highColor; }
+    void SetLowColor(rgb_color color) { lowColor = color; }
+    void SetLowColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetLowColor(MakeColor(r, g, b, a)); }
+    rgb_color LowColor() const { return lowColor; }
+    void SetFont(const BFont* font);
+    void GetFont(BFont* font) const { *font = this->font; }
+    float StringWidth(const char* text) const { return font.StringWidth(text); }
+    void MovePenTo(BPoint where) { pen = where; }
+    void MovePenTo(float x, float y) { pen = BPoint(x, y); }
+    BPoint PenLocation() const { return pen; }
+
+    void FillRect(BRect rect, pattern p = B_SOLID_HIGH);
+    void StrokeLine(BPoint start, BPoint end, pattern p = B_SOLID_HIGH);
+    void StrokeLine(BPoint end, pattern p = B_SOLID_HIGH) { StrokeLine(pen, end, p); }
+    // Draws at the pen, baseline on it, and moves the pen past the text.
+    void DrawString(const char* text);
+    void DrawString(const char* text, BPoint where);
+    void DrawBitmap(const BBitmap* bitmap);
+    void DrawBitmap(const BBitmap* bitmap, BPoint where);
+    // The drawing so far has reached its target.
+    void Sync() {}
+    void Invalidate();
+    void Invalidate(BRect rect);
+
+protected:
+    // For controls: the view is shown by a toolkit widget of their own.
+    BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, QWidget* widget);
+    // Called when the toolkit font of the view should follow font.
+    virtual void FontChanged() {}
+
+private:
+    friend class BWindow;
+    friend class BBitmap;
+    friend QWidget* WidgetOf(const BView* view);
+    friend struct ViewPainting;
+
+    void AttachTo(BWindow* newWindow);
+    void DetachFromWindow();
+    void PlaceWidget();
+    rgb_color ColorFor(pattern p) const { return p == B_SOLID_LOW ? lowColor : highColor; }
+
+    QWidget* widget = nullptr;
+    BRect frame;
+    uint32 resizingMode;
+    uint32 flags;
+    BView* parent = nullptr;
+    BWindow* window = nullptr;
+    BBitmap* bitmap = nullptr;       // the bitmap this view draws into, if any
+    QPainter* painter = nullptr;     // active while the view is being painted
+    std::vector<BView*> children;
+    rgb_color viewColor = MakeColor(255, 255, 255);
+    rgb_color highColor = MakeColor(0, 0, 0);
+    rgb_color lowColor = MakeColor(255, 255, 255);
+    BFont font;
+    BPoint pen;
+};

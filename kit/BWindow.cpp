@@ -1,0 +1,195 @@
+// BWindow over a top-level QWidget whose content area is the window's frame.
+#include "BWindow.h"
+
+#include "BApplication.h"
+#include "BMenuBar.h"
+#include "BMessage.h"
+#include "BView.h"
+#include "KitPrivate.h"
+
+#include <QCloseEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+// The top-level widget; its close box asks the window to quit instead of closing it.
+struct BWindow::FrameWidget : QWidget {
+    explicit FrameWidget(BWindow* owner) : owner(owner) {}
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        if (!(owner->Flags() & B_NOT_CLOSABLE) && !owner->IsQuitting())
+            owner->PostMessage(B_QUIT_REQUESTED);
+    }
+    BWindow* owner;
+};
+
+QWidget* WindowWidget(const BWindow* window) { return window->frameWidget.get(); }
+
+BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags, uint32)
+    : BLooper(title), title(title ? title : ""), flags(flags)
+{
+    Build(frame, !(flags & B_NOT_CLOSABLE), !(flags & B_NOT_ZOOMABLE), !(flags & B_NOT_RESIZABLE));
+}
+
+BWindow::BWindow(BRect frame, const char* title, window_look, window_feel, uint32 flags, uint32)
+    : BLooper(title), title(title ? title : ""), flags(flags)
+{
+    Build(frame, !(flags & B_NOT_CLOSABLE), !(flags & B_NOT_ZOOMABLE), !(flags & B_NOT_RESIZABLE));
+}
+
+void BWindow::Build(BRect frame, bool closable, bool zoomable, bool resizable)
+{
+    frameWidget = std::make_unique<FrameWidget>(this);
+    Qt::WindowFlags hints = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    if (closable)
+        hints |= Qt::WindowCloseButtonHint;
+    if (zoomable && resizable)
+        hints |= Qt::WindowMaximizeButtonHint;
+    frameWidget->setWindowFlags(hints);
+    frameWidget->setWindowTitle(ToQString(title.c_str()));
+    frameWidget->setGeometry(ToQRect(frame));
+    if (!resizable)
+        frameWidget->setFixedSize(ToQRect(frame).size());
+    if (be_app != nullptr)
+        be_app->AddWindow(this);
+}
+
+BWindow::~BWindow()
+{
+    // Views go first: each deletes its own widget while the window's widget still stands.
+    while (!children.empty()) {
+        BView* view = children.back();
+        RemoveChild(view);
+        delete view;
+    }
+    frameWidget.reset();
+    if (be_app != nullptr)
+        be_app->RemoveWindow(this);
+}
+
+void BWindow::Show() { frameWidget->show(); }
+
+void BWindow::Hide() { frameWidget->hide(); }
+
+bool BWindow::IsHidden() const { return frameWidget->isHidden(); }
+
+void BWindow::Quit()
+{
+    if (quitting)
+        return;
+    quitting = true;
+    frameWidget->hide();
+    DeleteLater();
+}
+
+void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
+{
+    BLooper::DispatchMessage(message, handler);
+}
+
+void BWindow::AddChild(BView* view)
+{
+    if (view == nullptr || view->parent != nullptr || view->window != nullptr)
+        return;
+    children.push_back(view);
+    view->widget->setParent(frameWidget.get());
+    view->PlaceWidget();
+    view->widget->show();
+    if (keyMenuBar == nullptr && dynamic_cast<BMenuBar*>(view) != nullptr)
+        keyMenuBar = view;
+    if (keyMenuBar != nullptr)
+        keyMenuBar->widget->raise();
+    view->AttachTo(this);
+}
+
+bool BWindow::RemoveChild(BView* view)
+{
+    auto it = std::find(children.begin(), children.end(), view);
+    if (it == children.end())
+        return false;
+    children.erase(it);
+    if (keyMenuBar == view)
+        keyMenuBar = nullptr;
+    view->DetachFromWindow();
+    if (view->widget != nullptr)
+        view->widget->setParent(nullptr);
+    return true;
+}
+
+BView* BWindow::ChildAt(int32 index) const
+{
+    return index >= 0 && size_t(index) < children.size() ? children[size_t(index)] : nullptr;
+}
+
+BView* BWindow::FindView(const char* name) const
+{
+    for (BView* child : children) {
+        if (BView* found = child->FindView(name))
+            return found;
+    }
+    return nullptr;
+}
+
+BView* BWindow::CurrentFocus() const
+{
+    return ViewOfWidget(frameWidget->focusWidget());
+}
+
+BRect BWindow::Frame() const { return ToBRect(frameWidget->geometry()); }
+
+BRect BWindow::Bounds() const
+{
+    const BRect frame = Frame();
+    return BRect(0, 0, frame.Width(), frame.Height());
+}
+
+void BWindow::SetTitle(const char* newTitle)
+{
+    title = newTitle ? newTitle : "";
+    frameWidget->setWindowTitle(ToQString(title.c_str()));
+}
+
+void BWindow::MoveTo(float x, float y)
+{
+    QRect geometry = frameWidget->geometry();
+    geometry.moveTo(int(x), int(y));
+    frameWidget->setGeometry(geometry);
+}
+
+void BWindow::ResizeTo(float width, float height)
+{
+    const QSize size(int(width) + 1, int(height) + 1);
+    if (flags & B_NOT_RESIZABLE)
+        frameWidget->setFixedSize(size);
+    else
+        frameWidget->resize(size);
+}
+
+void BWindow::SetSizeLimits(float minWidth, float maxWidth, float minHeight, float maxHeight)
+{
+    frameWidget->setMinimumSize(int(minWidth) + 1, int(minHeight) + 1);
+    frameWidget->setMaximumSize(std::min(int(maxWidth) + 1, QWIDGETSIZE_MAX),
+                                std::min(int(maxHeight) + 1, QWIDGETSIZE_MAX));
+}
+
+void BWindow::GetSizeLimits(float* minWidth, float* maxWidth, float* minHeight, float* maxHeight) const
+{
+    *minWidth = float(frameWidget->minimumWidth() - 1);
+    *maxWidth = float(frameWidget->maximumWidth() - 1);
+    *minHeight = float(frameWidget->minimumHeight() - 1);
+    *maxHeight = float(frameWidget->maximumHeight() - 1);
+}
+
+void BWindow::Activate(bool active)
+{
+    if (!active)
+        return;
+    if (frameWidget->isHidden())
+        frameWidget->show();
+    frameWidget->raise();
+    frameWidget->activateWindow();
+}
+
+bool BWindow::IsActive() const { return frameWidget->isActiveWindow(); }

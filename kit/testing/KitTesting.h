@@ -1,0 +1,77 @@
+// Test support: drive the real widgets of kit windows with toolkit input events, record
+// alerts, take screenshots. For tests and tools only.
+#pragma once
+
+#include "Alert.h"
+#include "BView.h"
+#include "BWindow.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class BMenuItem;
+
+namespace KitTesting {
+
+// Creates the toolkit once for a test program (headless when QT_QPA_PLATFORM says so).
+void InitToolkit();
+// Delivers everything that is queued, including messages posted while doing so.
+void ProcessEvents();
+// Processes events until the condition holds or the time runs out; returns the condition.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
+// Runs code from the event loop, once the current call has returned.
+void RunLater(std::function<void()> code);
+
+// Input through the toolkit's own events.
+void Click(BView* view);
+void TypeText(BView* view, const char* text);
+void PressEnter(BView* view);
+// A key with modifiers (B_COMMAND_KEY, B_SHIFT_KEY) typed into the window.
+void PressKey(BWindow* window, char key, uint32 modifiers);
+void PressArrow(BView* view, bool right);
+void ChooseMenuItem(BMenuItem* item);
+// The window system's close request, as from the close box.
+void RequestClose(BWindow* window);
+
+// What the window system shows.
+bool IsResizable(const BWindow* window);
+bool IsZoomable(const BWindow* window);
+bool HasCloseButton(const BWindow* window);
+bool IsFrontmost(const BWindow* window);
+bool IsVisible(const BView* view);
+// The text a view shows (a button's or check box's label, a string view's text, a field's text).
+std::string ShownText(const BView* view);
+bool SaveScreenshot(const BWindow* window, const std::string& path);
+
+// Every view of the window's tree, depth first, that is a T.
+template <class T>
+std::vector<T*> FindViews(const BWindow* window)
+{
+    std::vector<T*> found;
+    std::function<void(BView*)> visit = [&](BView* view) {
+        if (auto* match = dynamic_cast<T*>(view))
+            found.push_back(match);
+        for (int32 i = 0; i < view->CountChildren(); ++i)
+            visit(view->ChildAt(i));
+    };
+    for (int32 i = 0; i < window->CountChildren(); ++i)
+        visit(window->ChildAt(i));
+    return found;
+}
+
+// Records every alert instead of showing it and answers with button `answer`.
+class AlertRecorder {
+public:
+    explicit AlertRecorder(int32 answer = 0);
+    ~AlertRecorder();
+    AlertRecorder(const AlertRecorder&) = delete;
+    AlertRecorder& operator=(const AlertRecorder&) = delete;
+
+    std::vector<AlertRecord> alerts;
+
+private:
+    AlertRunner previous;
+};
+
+} // namespace KitTesting
