@@ -48,6 +48,12 @@ thread_id BApplication::Run()
     running = true;
     QApplication::exec();
     running = false;
+    // Windows that quit on the way out are deleted before Run returns.
+    const std::vector<BWindow*> left = windows;
+    for (BWindow* window : left) {
+        if (window->IsQuitting())
+            delete window;
+    }
     return 0;
 }
 

@@ -9,7 +9,7 @@ namespace {
 // A condensed sans face at a pixel size, independent of the desktop's settings: the frames
 // of the windows were laid out for a narrow 10-point face.
 constexpr const char* PLAIN_FAMILY = "DejaVu Sans Condensed";
-constexpr float PLAIN_SIZE = 11;
+constexpr float PLAIN_SIZE = 10;
 
 BFont MakeBold()
 {

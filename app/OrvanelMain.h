@@ -1,0 +1,5 @@
+// The program's whole run: check for a display, run the application, return its status.
+#pragma once
+
+// 1 after a normal run; 2 when there is no display to show the windows on.
+int OrvanelMain();

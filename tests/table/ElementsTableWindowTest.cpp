@@ -1,0 +1,199 @@
+// The periodic table window through its real widgets: buttons, search, menu and layout.
+#include "BApplication.h"
+#include "BMessage.h"
+#include "BStringView.h"
+#include "BTextControl.h"
+#include "ElementButton.h"
+#include "ElementsTableWindow.h"
+#include "KitTesting.h"
+#include "MessageCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace KitTesting;
+
+namespace {
+
+// An application that records the element of every MSG_OPEN_ELEMENT handed to it.
+class RecordingApp : public BApplication {
+public:
+    RecordingApp() : BApplication("application/x-vnd.test-table") {}
+    void MessageReceived(BMessage* message) override
+    {
+        int32 z = 0;
+        if (message->what == MSG_OPEN_ELEMENT && message->FindInt32(ELEMENT_NUMBER_FIELD, &z) == B_OK)
+            opened.push_back(z);
+    }
+    std::vector<int32> opened;
+};
+
+class TableWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = new ElementsTableWindow(BRect(150, 200, 800, 490), "OrvanelApp");
+        window->Show();
+        window->Activate();
+        ProcessEvents();
+        search = FindViews<BTextControl>(window).at(0);
+    }
+    void TearDown() override
+    {
+        if (app.HasWindow(window))
+            delete window;
+    }
+
+    RecordingApp app;
+    ElementsTableWindow* window = nullptr;
+    BTextControl* search = nullptr;
+};
+
+TEST_F(TableWindowTest, FrameTitleAndFixedSize)
+{
+    EXPECT_EQ(window->Frame(), BRect(150, 200, 800, 490));
+    EXPECT_STREQ(window->Title(), "OrvanelApp");
+    EXPECT_FALSE(IsResizable(window));
+    EXPECT_FALSE(IsZoomable(window));
+    EXPECT_TRUE(HasCloseButton(window));
+}
+
+TEST_F(TableWindowTest, OneButtonPerElementAtItsCell)
+{
+    const std::vector<ElementButton*> buttons = FindViews<ElementButton>(window);
+    ASSERT_EQ(buttons.size(), 118u);
+    std::vector<bool> seen(119, false);
+    for (ElementButton* button : buttons) {
+        ASSERT_GE(button->elementNumber, 1);
+        ASSERT_LE(button->elementNumber, 118);
+        EXPECT_FALSE(seen[size_t(button->elementNumber)]);
+        seen[size_t(button->elementNumber)] = true;
+        EXPECT_STREQ(button->Name(), "ElementButton");
+        EXPECT_EQ(button, window->ButtonOf(button->elementNumber));
+        EXPECT_EQ(button->Message()->what, MSG_OPEN_ELEMENT);
+        int32 z = 0;
+        ASSERT_EQ(button->Message()->FindInt32(ELEMENT_NUMBER_FIELD, &z), B_OK);
+        EXPECT_EQ(z, button->elementNumber);
+    }
+    struct Case {
+        int32 z;
+        const char* label;
+        BRect frame;
+    };
+    const Case cases[] = {
+        {1, "H", {2, 40, 36, 60}},          {2, "He", {614, 40, 648, 60}},
+        {26, "Fe", {254, 115, 288, 135}},   {57, "La", {74, 165, 108, 185}},
+        {72, "Hf", {110, 165, 144, 185}},   {89, "Ac", {74, 190, 108, 210}},
+        {58, "Ce", {110, 230, 144, 250}},   {71, "Lu", {578, 230, 612, 250}},
+        {103, "Lr", {578, 255, 612, 275}},  {118, "Uuo", {614, 190, 648, 210}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(window->ButtonOf(c.z)->Frame(), c.frame);
+        EXPECT_STREQ(window->ButtonOf(c.z)->Label(), c.label);
+        EXPECT_EQ(ShownText(window->ButtonOf(c.z)), c.label);
+    }
+}
+
+TEST_F(TableWindowTest, GroupAndRowLabels)
+{
+    struct Case {
+        const char* text;
+        BRect frame;
+        alignment align;
+    };
+    const Case cases[] = {
+        {"1A", {2, 20, 36, 40}, B_ALIGN_CENTER},         {"8B", {290, 95, 324, 115}, B_ALIGN_CENTER},
+        {"3A", {434, 45, 468, 65}, B_ALIGN_CENTER},       {"8A", {614, 20, 648, 40}, B_ALIGN_CENTER},
+        {"Lanthanides", {2, 227, 104, 247}, B_ALIGN_RIGHT}, {"Actinides", {2, 252, 104, 272}, B_ALIGN_RIGHT},
+    };
+    const std::vector<BStringView*> labels = FindViews<BStringView>(window);
+    ASSERT_EQ(labels.size(), 18u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const BStringView* found = nullptr;
+        for (const BStringView* label : labels) {
+            if (std::string(label->Text()) == c.text)
+                found = label;
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Frame(), c.frame);
+        EXPECT_EQ(found->Alignment(), c.align);
+    }
+}
+
+TEST_F(TableWindowTest, SearchFieldLayout)
+{
+    EXPECT_EQ(search->Frame(), BRect(80, 40, 250, 55));
+    EXPECT_STREQ(search->Label(), "Search element symbol:");
+    EXPECT_EQ(search->Divider(), 115);
+    EXPECT_LE(be_plain_font->StringWidth("Search element symbol:"), 115);
+    EXPECT_LE(be_plain_font->StringWidth("Uuo"), 30);
+}
+
+TEST_F(TableWindowTest, ClickingAButtonHandsItsElementToTheApplication)
+{
+    Click(window->ButtonOf(26));
+    Click(window->ButtonOf(118));
+    EXPECT_EQ(app.opened, (std::vector<int32>{26, 118}));
+}
+
+TEST_F(TableWindowTest, SearchFocusesTheFoundButton)
+{
+    for (auto [text, z] : {std::pair{"Fe", 26}, std::pair{"Uuo", 118}, std::pair{"H", 1}}) {
+        SCOPED_TRACE(text);
+        AlertRecorder alerts;
+        search->SetText("");
+        TypeText(search, text);
+        PressEnter(search);
+        EXPECT_TRUE(window->ButtonOf(z)->IsFocus());
+        EXPECT_TRUE(alerts.alerts.empty());
+        EXPECT_STREQ(search->Text(), text);
+        EXPECT_TRUE(app.opened.empty());
+    }
+}
+
+TEST_F(TableWindowTest, UnknownSymbolShowsTheAlertAndMovesNoFocus)
+{
+    for (const char* text : {"fe", "FE", " Fe", "Fe ", ""}) {
+        SCOPED_TRACE(std::string("'") + text + "'");
+        window->ButtonOf(1)->MakeFocus(true);
+        AlertRecorder alerts;
+        search->SetText(text);
+        PressEnter(search);
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        const AlertRecord& alert = alerts.alerts[0];
+        EXPECT_EQ(alert.title, "");
+        EXPECT_EQ(alert.text, std::string("No element name ") + text + " founded!");
+        EXPECT_EQ(alert.buttons, std::vector<std::string>{"OK"});
+        EXPECT_EQ(alert.type, B_INFO_ALERT);
+        EXPECT_EQ(alert.width, B_WIDTH_AS_USUAL);
+        for (int32 z = 2; z <= 118; ++z)
+            EXPECT_FALSE(window->ButtonOf(z)->IsFocus());
+    }
+}
+
+TEST_F(TableWindowTest, SearchElementComparesWholeSymbols)
+{
+    AlertRecorder alerts;
+    int32 z = -1;
+    EXPECT_TRUE(window->SearchElement("Uub", z));
+    EXPECT_EQ(z, 112);
+    z = -1;
+    EXPECT_FALSE(window->SearchElement("U ", z));
+    EXPECT_FALSE(window->SearchElement("Uu", z));
+    EXPECT_EQ(z, -1);
+    EXPECT_EQ(alerts.alerts.size(), 2u);
+}
+
+TEST_F(TableWindowTest, OtherMessagesAreDropped)
+{
+    BMessage unknown(FourCC("zzzz"));
+    unknown.AddInt32(ELEMENT_NUMBER_FIELD, 5);
+    window->MessageReceived(&unknown);
+    EXPECT_TRUE(app.opened.empty());
+}
+
+} // namespace
