@@ -18,7 +18,6 @@ QMenu* MenuWidget(const BMenu* menu) { return menu->widget; }
 BMenu::BMenu(const char* name, menu_layout) : name(name ? name : ""), widget(new QMenu)
 {
     widget->setTitle(ToQString(this->name.c_str()));
-    widget->setFont(ToolkitFont(*be_plain_font));
 }
 
 BMenu::~BMenu()
@@ -35,6 +34,8 @@ bool BMenu::AddItem(BMenuItem* item)
     item->menu = this;
     items.push_back(item);
     widget->addAction(item->action);
+    if (auto* bar = dynamic_cast<BMenuBar*>(owner))
+        WidgetOf(bar)->addAction(item->action);
     if (item->marked)
         MarkChanged();
     return true;

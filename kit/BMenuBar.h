@@ -21,5 +21,5 @@ public:
     void GetPreferredSize(float* width, float* height) override;
 
 private:
-    std::vector<BMenu*> menus;
+    std::vector<BMenu*> menus;  // the bar widget keeps a reference and reads it once built
 };

@@ -39,7 +39,6 @@ BTextControl::BTextControl(BRect frame, const char* name, const char* label, con
 {
     parts->label->setText(ToQString(Label()));
     parts->field->setText(ToQString(text));
-    parts->field->setFont(ToolkitFont(*be_plain_font));
     divider = label && *label ? StringWidth(label) + 5 : 0;
     QObject::connect(parts->field, &QLineEdit::returnPressed, parts->field, [this] { Invoke(); });
     Layout();

@@ -69,8 +69,8 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, Q
       resizingMode(resizingMode), flags(flags)
 {
     widget->setProperty(VIEW_PROPERTY, QVariant::fromValue(static_cast<void*>(this)));
+    // The toolkit's application font is the plain font, which a new view starts with.
     widget->setObjectName(ToQString(name));
-    widget->setFont(ToolkitFont(font));
     if (flags & B_NAVIGABLE)
         widget->setFocusPolicy(Qt::StrongFocus);
     PlaceWidget();

@@ -156,6 +156,8 @@ bool SaveScreenshot(const BWindow* window, const std::string& path)
     return widget->grab().save(QString::fromStdString(path));
 }
 
+void PaintNow(const BWindow* window) { WindowWidget(window)->repaint(); }
+
 AlertRecorder::AlertRecorder(int32 answer)
 {
     previous = SetAlertRunner([this, answer](const AlertRecord& record) {

@@ -43,6 +43,8 @@ bool IsVisible(const BView* view);
 // The text a view shows (a button's or check box's label, a string view's text, a field's text).
 std::string ShownText(const BView* view);
 bool SaveScreenshot(const BWindow* window, const std::string& path);
+// Paints the window now, as its first showing on screen would.
+void PaintNow(const BWindow* window);
 
 // Every view of the window's tree, depth first, that is a T.
 template <class T>

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Orvanel and runs the whole test suite: the unit and UI
+# tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# fuzz targets for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== build and test"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
+
+echo "== build and test with sanitizers"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
+
+if [ -x tools/run-fuzzers.sh ]; then
+  echo "== fuzz"
+  tools/run-fuzzers.sh
+fi
