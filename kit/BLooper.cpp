@@ -72,7 +72,8 @@ void BLooper::Quit() { DeleteLater(); }
 
 void BLooper::DeleteLater()
 {
-    QTimer::singleShot(0, qApp, [this] { delete this; });
+    // Bound to the looper's own context: if the looper is deleted first, nothing fires.
+    QTimer::singleShot(0, &queue->context, [this] { delete this; });
 }
 
 bool BLooper::Lock()

@@ -16,19 +16,17 @@ namespace {
 constexpr const char* VIEW_PROPERTY = "kit.view";
 } // namespace
 
-// Paints a plain view: the view colour, then the view's Draw with a painter in force.
-struct ViewPainting {
-    static void Paint(BView* view, QWidget* widget, QPaintEvent* event)
-    {
-        QPainter painter(widget);
-        painter.fillRect(widget->rect(), ToQColor(view->viewColor));
-        painter.setFont(ToolkitFont(view->font));
-        QPainter* previous = view->painter;
-        view->painter = &painter;
-        view->Draw(ToBRect(event->rect()));
-        view->painter = previous;
-    }
-};
+void ViewPainting::Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoint origin)
+{
+    QPainter painter(widget);
+    painter.fillRect(widget->rect(), ToQColor(view->viewColor));
+    painter.setFont(ToolkitFont(view->font));
+    painter.translate(-origin.x, -origin.y);
+    QPainter* previous = view->painter;
+    view->painter = &painter;
+    view->Draw(ToBRect(event->rect()).OffsetBy(origin.x, origin.y));
+    view->painter = previous;
+}
 
 namespace {
 class ViewWidget : public QWidget {

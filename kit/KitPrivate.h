@@ -11,6 +11,7 @@
 #include <QString>
 
 class BView;
+class QPaintEvent;
 class QWidget;
 
 QFont ToolkitFont(const BFont& font);
@@ -34,3 +35,10 @@ inline QString ToQString(const char* text) { return QString::fromUtf8(text ? tex
 // The toolkit widget of a view, and the view of a widget.
 QWidget* WidgetOf(const BView* view);
 BView* ViewOfWidget(const QWidget* widget);
+
+// Paints a plain view's widget: the view colour, then the view's Draw with a painter in force.
+// origin is the point of the view's coordinates shown at the widget's top-left corner (not
+// the zero point when the view is scrolled).
+struct ViewPainting {
+    static void Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoint origin = BPoint());
+};

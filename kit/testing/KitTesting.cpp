@@ -2,6 +2,7 @@
 #include "KitTesting.h"
 
 #include "BApplication.h"
+#include "BBitmap.h"
 #include "BMenuItem.h"
 #include "KitPrivate.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -157,6 +159,35 @@ bool SaveScreenshot(const BWindow* window, const std::string& path)
 }
 
 void PaintNow(const BWindow* window) { WindowWidget(window)->repaint(); }
+
+bool SaveBitmapPng(const BBitmap* bitmap, const std::string& path)
+{
+    return bitmap->Image().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PNG");
+}
+
+bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why)
+{
+    const QImage expected(QString::fromStdString(path));
+    if (expected.isNull()) {
+        *why = "cannot read " + path;
+        return false;
+    }
+    const QImage actual = bitmap->Image().convertToFormat(QImage::Format_RGB32);
+    const QImage wanted = expected.convertToFormat(QImage::Format_RGB32);
+    if (actual.size() != wanted.size()) {
+        *why = "size differs from " + path;
+        return false;
+    }
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != wanted.pixel(x, y)) {
+                *why = "first difference at (" + std::to_string(x) + ", " + std::to_string(y) + ") against " + path;
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 AlertRecorder::AlertRecorder(int32 answer)
 {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class BBitmap;
 class BMenuItem;
 
 namespace KitTesting {
@@ -45,6 +46,9 @@ std::string ShownText(const BView* view);
 bool SaveScreenshot(const BWindow* window, const std::string& path);
 // Paints the window now, as its first showing on screen would.
 void PaintNow(const BWindow* window);
+// Writes a bitmap as PNG; compares a bitmap with a PNG pixel by pixel (why says where not).
+bool SaveBitmapPng(const BBitmap* bitmap, const std::string& path);
+bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why);
 
 // Every view of the window's tree, depth first, that is a T.
 template <class T>
