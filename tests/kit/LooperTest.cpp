@@ -42,8 +42,8 @@ public:
 
 TEST(Looper, PostedMessagesArriveLaterInOrder)
 {
+    std::vector<std::string> log;  // outlives the application, which deletes the windows
     BApplication app("application/x-vnd.test-looper");
-    std::vector<std::string> log;
     auto* window = new RecordingWindow("w", true, &log);
     window->PostMessage(1);
     window->PostMessage(2);
@@ -54,8 +54,8 @@ TEST(Looper, PostedMessagesArriveLaterInOrder)
 
 TEST(Looper, MessagesToAHandlerThatLeftAreDropped)
 {
+    std::vector<std::string> log;  // outlives the application, which deletes the windows
     BApplication app("application/x-vnd.test-looper");
-    std::vector<std::string> log;
     auto* window = new RecordingWindow("w", true, &log);
     RecordingHandler handler("h");
     window->AddHandler(&handler);
@@ -69,8 +69,8 @@ TEST(Looper, MessagesToAHandlerThatLeftAreDropped)
 
 TEST(Looper, LockIsRecursive)
 {
+    std::vector<std::string> log;  // outlives the application, which deletes the windows
     BApplication app("application/x-vnd.test-looper");
-    std::vector<std::string> log;
     auto* window = new RecordingWindow("w", true, &log);
     EXPECT_TRUE(window->Lock());
     EXPECT_TRUE(window->Lock());
