@@ -4,6 +4,7 @@
 #include "Alert.h"
 #include "BMessage.h"
 #include "ElementData.h"
+#include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "MessageCodes.h"
 
@@ -37,6 +38,10 @@ void OrvanelApp::OpenElement(BMessage* message)
     if (message->FindInt32(ELEMENT_NUMBER_FIELD, &z) != B_OK || z < 1 || z > ELEMENT_COUNT)
         return;
     elementNumber = z;
+    const ElementData& record = Property[elementNumber - 1];
+    // Every request opens a new window, all at the same place.
+    infoWindow = new ElementsInfoWindow(record, BRect(630, 250, 950, 600), record.symbol);
+    infoWindow->Show();
 }
 
 const char* OrvanelApp::AboutText()

@@ -84,7 +84,7 @@ constexpr ElementData Property[ELEMENT_COUNT] = {
      .electronegativityAllred = 3.07f, .electronegativityPauling = 3.04f, .electronegativityPearson = 7.2321f},
     // 8 O
     {.atomicNumber = 8, .massNumber = 16, .symbol = "O", .name = "Oxygen", .germanName = "Sauerstoff",
-     .category = 3, .discoveryYear = 1774, .aggregateState = 2, .abundance = 460000.0f,
+     .category = 3, .discoveryYear = 1774, .aggregateState = 2, .abundance = 474000.0f,
      .atomicMass = 15.9994f, .atomicVolume = 14.0f, .atomicRadius = 0.6f, .covalentRadius = 0.73f, .ionizationEnergy = 13.6181f,
      .density = 1.429f, .boilingPoint = 90.2f, .meltingPoint = 54.8f,
      .electricalConductivity = MISSING_VALUE, .thermalConductivity = 0.0002658f, .specificHeat = 0.918f,

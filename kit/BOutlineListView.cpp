@@ -9,7 +9,7 @@
 
 namespace {
 // Indentation per outline level, and the width of the latch area at the left of every row.
-constexpr float LEVEL_INDENT = 10;
+constexpr float LEVEL_INDENT = 8;
 constexpr float LATCH_WIDTH = 12;
 // The latch triangle: its long side and how far it points.
 constexpr float LATCH_SIDE = 7;

@@ -3,6 +3,8 @@
 
 #include "BApplication.h"
 #include "BBitmap.h"
+#include "BMenu.h"
+#include "BMenuField.h"
 #include "BMenuItem.h"
 #include "KitPrivate.h"
 
@@ -12,14 +14,20 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
+#include <QMenu>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstring>
+
 QWidget* WindowWidget(const BWindow* window);
 QAction* ActionOf(const BMenuItem* item);
+QMenu* MenuWidget(const BMenu* menu);
 
 namespace KitTesting {
 
@@ -107,6 +115,19 @@ void PressArrow(BView* view, bool right)
     ProcessEvents();
 }
 
+void PressArrow(BView* view, Arrow arrow)
+{
+    static constexpr Qt::Key KEYS[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    QTest::keyClick(InputWidget(view), KEYS[int(arrow)]);
+    ProcessEvents();
+}
+
+void ClickAt(BView* view, BPoint where)
+{
+    QTest::mouseClick(InputWidget(view), Qt::LeftButton, Qt::NoModifier, QPoint(int(where.x), int(where.y)));
+    ProcessEvents();
+}
+
 void ChooseMenuItem(BMenuItem* item)
 {
     ActionOf(item)->trigger();
@@ -158,6 +179,20 @@ bool SaveScreenshot(const BWindow* window, const std::string& path)
     return widget->grab().save(QString::fromStdString(path));
 }
 
+Pixels GrabView(const BView* view)
+{
+    const QImage image = WidgetOf(view)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    Pixels pixels;
+    pixels.width = image.width();
+    pixels.height = image.height();
+    pixels.argb.reserve(size_t(pixels.width) * size_t(pixels.height));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const uint32*>(image.constScanLine(y));
+        pixels.argb.insert(pixels.argb.end(), line, line + image.width());
+    }
+    return pixels;
+}
+
 void PaintNow(const BWindow* window) { WindowWidget(window)->repaint(); }
 
 bool SaveBitmapPng(const BBitmap* bitmap, const std::string& path)
@@ -198,5 +233,88 @@ AlertRecorder::AlertRecorder(int32 answer)
 }
 
 AlertRecorder::~AlertRecorder() { SetAlertRunner(previous); }
+
+void PressNavigationKey(BView* view, NavigationKey key)
+{
+    Qt::Key qtKey = Qt::Key_Home;
+    switch (key) {
+    case NavigationKey::Home:
+        qtKey = Qt::Key_Home;
+        break;
+    case NavigationKey::End:
+        qtKey = Qt::Key_End;
+        break;
+    case NavigationKey::PageUp:
+        qtKey = Qt::Key_PageUp;
+        break;
+    case NavigationKey::PageDown:
+        qtKey = Qt::Key_PageDown;
+        break;
+    }
+    QWidget* widget = InputWidget(view);
+    widget->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(widget, qtKey);
+    ProcessEvents();
+}
+
+std::unique_ptr<BBitmap> ReadImageFile(const std::string& path)
+{
+    QImageReader reader(QString::fromStdString(path));
+    reader.setDecideFormatFromContent(true);
+    const QImage decoded = reader.read();
+    if (decoded.isNull())
+        return nullptr;
+    const QImage pixels = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto bitmap = std::make_unique<BBitmap>(BRect(0, 0, float(pixels.width() - 1), float(pixels.height() - 1)),
+                                            B_RGBA32);
+    QImage& target = bitmap->Image();
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(target.scanLine(y), pixels.constScanLine(y), size_t(pixels.width()) * 4);
+    return bitmap;
+}
+
+std::string ImageFileFormat(const std::string& path)
+{
+    QImageReader reader(QString::fromStdString(path));
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() ? reader.format().toStdString() : std::string();
+}
+
+std::vector<BWindow*> WindowsTitled(const char* title)
+{
+    std::vector<BWindow*> found;
+    for (int32 i = 0; be_app != nullptr && i < be_app->CountWindows(); ++i) {
+        BWindow* window = be_app->WindowAt(i);
+        if (!window->IsQuitting() && std::string(window->Title()) == title)
+            found.push_back(window);
+    }
+    return found;
+}
+
+bool SaveScreenshotWithMenu(const BWindow* window, BMenuField* field, const std::string& path)
+{
+    QWidget* widget = WindowWidget(window);
+    QWidget* fieldWidget = WidgetOf(field);
+    QMenu* menu = MenuWidget(field->Menu());
+    // The menu pops up under the field's button, which takes the field's right-hand part.
+    const QPoint under = fieldWidget->mapToGlobal(QPoint(int(field->Divider()), fieldWidget->height()));
+    menu->popup(under);
+    ProcessEvents();
+    widget->repaint();
+    // The menu may reach past the window: the picture takes in both.
+    const QRect windowArea(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    const QRect menuArea(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+    const QRect area = windowArea.united(menuArea);
+    QImage shot(area.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(windowArea.topLeft() - area.topLeft(), widget->grab());
+        painter.drawPixmap(menuArea.topLeft() - area.topLeft(), menu->grab());
+    }
+    menu->hide();
+    ProcessEvents();
+    return shot.save(QString::fromStdString(path));
+}
 
 } // namespace KitTesting

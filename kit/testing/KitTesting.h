@@ -7,10 +7,12 @@
 #include "BWindow.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class BBitmap;
+class BMenuField;
 class BMenuItem;
 
 namespace KitTesting {
@@ -31,6 +33,10 @@ void PressEnter(BView* view);
 // A key with modifiers (B_COMMAND_KEY, B_SHIFT_KEY) typed into the window.
 void PressKey(BWindow* window, char key, uint32 modifiers);
 void PressArrow(BView* view, bool right);
+enum class Arrow { Left, Right, Up, Down };
+void PressArrow(BView* view, Arrow arrow);
+// A click at a point of what the view shows, relative to its top-left corner.
+void ClickAt(BView* view, BPoint where);
 void ChooseMenuItem(BMenuItem* item);
 // The window system's close request, as from the close box.
 void RequestClose(BWindow* window);
@@ -44,6 +50,22 @@ bool IsVisible(const BView* view);
 // The text a view shows (a button's or check box's label, a string view's text, a field's text).
 std::string ShownText(const BView* view);
 bool SaveScreenshot(const BWindow* window, const std::string& path);
+
+// What a view shows, with its children, as 0xAARRGGBB words row by row.
+struct Pixels {
+    int32 width = 0;
+    int32 height = 0;
+    std::vector<uint32> argb;
+
+    uint32 At(int32 x, int32 y) const { return argb[size_t(y) * size_t(width) + size_t(x)]; }
+    rgb_color ColorAt(int32 x, int32 y) const
+    {
+        const uint32 word = At(x, y);
+        return MakeColor(uint8(word >> 16), uint8(word >> 8), uint8(word), uint8(word >> 24));
+    }
+};
+// Paints the view now and returns its pixels.
+Pixels GrabView(const BView* view);
 // Paints the window now, as its first showing on screen would.
 void PaintNow(const BWindow* window);
 // Writes a bitmap as PNG; compares a bitmap with a PNG pixel by pixel (why says where not).
@@ -79,5 +101,22 @@ public:
 private:
     AlertRunner previous;
 };
+
+// ---- images, menus and windows ----
+
+// Keys that move a slider or a list by more than one step.
+enum class NavigationKey { Home, End, PageUp, PageDown };
+void PressNavigationKey(BView* view, NavigationKey key);
+
+// Decodes an image file with the toolkit's readers into a new B_RGBA32 bitmap, or null.
+std::unique_ptr<BBitmap> ReadImageFile(const std::string& path);
+// The format the toolkit's readers find in the file's content ("png", "jpeg"...), or "".
+std::string ImageFileFormat(const std::string& path);
+
+// The application's windows with that title that are not quitting, in the order they came.
+std::vector<BWindow*> WindowsTitled(const char* title);
+
+// A screenshot of the window with the menu field's menu popped up under its field.
+bool SaveScreenshotWithMenu(const BWindow* window, BMenuField* field, const std::string& path);
 
 } // namespace KitTesting

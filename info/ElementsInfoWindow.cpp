@@ -1,0 +1,269 @@
+// ElementsInfoWindow: the header views, the property groups and their value texts.
+#include "ElementsInfoWindow.h"
+
+#include "BApplication.h"
+#include "BButton.h"
+#include "BFont.h"
+#include "BMessage.h"
+#include "BScrollView.h"
+#include "BStringItem.h"
+#include "BStringView.h"
+#include "BView.h"
+#include "MessageCodes.h"
+#include "PropertyItem.h"
+#include "PropertyListView.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr rgb_color BACKGROUND_COLOR = MakeColor(216, 216, 216);
+constexpr rgb_color SYMBOL_BOX_COLOR = MakeColor(213, 213, 255);
+constexpr float SYMBOL_FONT_SIZE = 14;
+constexpr float NAME_FONT_SIZE = 18;
+constexpr uint32 FOLLOW_LEFT_TOP = B_FOLLOW_LEFT | B_FOLLOW_TOP;
+constexpr const char* NOT_AVAILABLE = "n/a";
+
+// ---- value texts ----
+
+std::string Printed(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// A float field in its format ("%g" and the unit), scaled in double; "n/a" when missing.
+std::string FloatText(float value, const char* format, double scale = 1)
+{
+    if (value == MISSING_VALUE)
+        return NOT_AVAILABLE;
+    return Printed(format, double(value) * scale);
+}
+
+std::string IntText(int16_t value, const char* format = "%d")
+{
+    if (value == MISSING_VALUE)
+        return NOT_AVAILABLE;
+    char text[64];
+    std::snprintf(text, sizeof text, format, int(value));
+    return text;
+}
+
+std::string AbundanceText(float abundance)
+{
+    if (abundance == TRACE_VALUE)
+        return "traces";
+    return FloatText(abundance, "%g ppm");
+}
+
+std::string AggregateStateText(int16_t state)
+{
+    static const char* const STATES[] = {"solid", "liquid", "gas", "radioactive"};
+    if (state < 0 || state >= int16_t(std::size(STATES)))
+        return NOT_AVAILABLE;
+    return STATES[state];
+}
+
+std::string LatticeText(const ElementData& e)
+{
+    const bool hasCA = e.latticeCA != MISSING_VALUE;
+    const bool hasBA = e.latticeBA != MISSING_VALUE;
+    const bool hasAlpha = e.latticeAlpha != MISSING_VALUE;
+    char text[96];
+    switch (e.latticeType) {
+    case 0:
+        return "CUB";
+    case 1:
+        return "FCC";
+    case 2:
+        return "BCC";
+    case 3:
+        return hasCA ? Printed("HEX, c/a=%g", e.latticeCA) : "HEX";
+    case 4:
+        return hasCA ? Printed("TET, c/a=%g", e.latticeCA) : "TET";
+    case 5:
+        return "MCL";
+    case 6:
+        return "DIA";
+    case 7:
+        if (!hasCA || !hasBA)
+            return "ORC";
+        std::snprintf(text, sizeof text, "ORC, c/a=%g, b/a=%g", double(e.latticeCA), double(e.latticeBA));
+        return text;
+    case 8:
+        return hasAlpha ? Printed("RHL, alpha=%g", e.latticeAlpha) : "RHL";
+    case 9:
+        return "SC";
+    default:
+        // MISSING_VALUE, and codes the table does not use.
+        return NOT_AVAILABLE;
+    }
+}
+
+// The table's names are Latin-1; the display takes UTF-8.
+std::string Latin1ToUtf8(const char* text)
+{
+    std::string converted;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte < 0x80) {
+            converted += char(byte);
+        } else {
+            converted += char(0xC0 | (byte >> 6));
+            converted += char(0x80 | (byte & 0x3F));
+        }
+    }
+    return converted;
+}
+
+// ---- the property groups, top to bottom ----
+
+struct PropertyRow {
+    const char* label;
+    std::string (*text)(const ElementData&);
+};
+
+struct PropertyGroup {
+    const char* title;
+    std::vector<PropertyRow> rows;
+};
+
+const std::vector<PropertyGroup>& PropertyGroups()
+{
+    using E = const ElementData&;
+    static const std::vector<PropertyGroup> groups = {
+        {"General Properties",
+         {
+             {"Abundance in Lithosphere", [](E e) { return AbundanceText(e.abundance); }},
+             {"Aggregate state (normal)", [](E e) { return AggregateStateText(e.aggregateState); }},
+         }},
+        {"Atomic Properties",
+         {
+             {"Atomic number Z", [](E e) { return IntText(e.atomicNumber); }},
+             {"Atomic mass number A", [](E e) { return IntText(e.massNumber); }},
+             {"Atomic mass", [](E e) { return FloatText(e.atomicMass, "%g g/gmol"); }},
+             {"1st Ionization energy", [](E e) { return FloatText(e.ionizationEnergy, "%g eV"); }},
+             {"Atomic volume", [](E e) { return FloatText(e.atomicVolume, "%g cm3/gmol"); }},
+             {"Atomic radius", [](E e) { return FloatText(e.atomicRadius, "%g A"); }},
+             {"Covalent radius", [](E e) { return FloatText(e.covalentRadius, "%g A"); }},
+         }},
+        {"Material Data",
+         {
+             {"Density", [](E e) { return FloatText(e.density, "%g g/ccm"); }},
+             {"Melting point", [](E e) { return FloatText(e.meltingPoint, "%g K"); }},
+             {"Boiling point", [](E e) { return FloatText(e.boilingPoint, "%g K"); }},
+             // The table holds 10^6/(Ohm cm).
+             {"Electrical conductivity", [](E e) { return FloatText(e.electricalConductivity, "%g /(Ohm.cm)", 1e6); }},
+             {"Thermal conductivity", [](E e) { return FloatText(e.thermalConductivity, "%g W/(cm.K)"); }},
+             {"Specific heat", [](E e) { return FloatText(e.specificHeat, "%g J/(g.K)"); }},
+         }},
+        {"Crystal Structure",
+         {
+             {"Lattice type", [](E e) { return LatticeText(e); }},
+             {"Lattice spacing", [](E e) { return FloatText(e.latticeSpacing, "%g A"); }},
+         }},
+        {"Neutron Scattering",
+         {
+             // The table holds 10^-12 cm.
+             {"Coherent scattering length", [](E e) { return FloatText(e.coherentScatteringLength, "%g cm", 1e-12); }},
+             {"Incoherent cross section", [](E e) { return FloatText(e.incoherentCrossSection, "%g barn"); }},
+             {"Absorption @ 1.8A", [](E e) { return FloatText(e.absorptionCrossSection, "%g barn"); }},
+         }},
+        {"Chemical Properties",
+         {
+             {"Electroneg. (Allred)", [](E e) { return FloatText(e.electronegativityAllred, "%g"); }},
+             {"Electroneg. (Pauling)", [](E e) { return FloatText(e.electronegativityPauling, "%g"); }},
+             {"Electroneg. (Pearson)", [](E e) { return FloatText(e.electronegativityPearson, "%g eV"); }},
+         }},
+    };
+    return groups;
+}
+
+BStringView* AddText(BView* parent, BRect frame, const std::string& text)
+{
+    auto* view = new BStringView(frame, nullptr, text.c_str(), FOLLOW_LEFT_TOP, B_WILL_DRAW);
+    parent->AddChild(view);
+    return view;
+}
+} // namespace
+
+ElementsInfoWindow::ElementsInfoWindow(const ElementData& element, BRect frame, const char* title)
+    : BWindow(frame, title, B_TITLED_WINDOW, B_NOT_ZOOMABLE | B_NOT_RESIZABLE), element(&element)
+{
+    auto* top = new BView(Bounds(), nullptr, B_FOLLOW_ALL_SIDES, 0);
+    top->SetViewColor(BACKGROUND_COLOR);
+    AddChild(top);
+    BuildHeader(top);
+    BuildPropertyList(top);
+}
+
+ElementsInfoWindow::~ElementsInfoWindow() = default;
+
+void ElementsInfoWindow::BuildHeader(BView* top)
+{
+    const ElementData& e = *element;
+    BFont bold(be_bold_font);
+
+    auto* box = new BView(BRect(5, 5, 85, 69), nullptr, B_FOLLOW_ALL_SIDES, 0);
+    box->SetViewColor(SYMBOL_BOX_COLOR);
+    top->AddChild(box);
+    // Mass number above atomic number, left of the symbol, as in isotope notation.
+    AddText(box, BRect(2, 2, 22, 15), IntText(e.massNumber))->SetAlignment(B_ALIGN_RIGHT);
+    AddText(box, BRect(2, 17, 22, 30), IntText(e.atomicNumber))->SetAlignment(B_ALIGN_RIGHT);
+    BStringView* symbol = AddText(box, BRect(24, 7, 54, 25), e.symbol);
+    bold.SetSize(SYMBOL_FONT_SIZE);
+    symbol->SetFont(&bold);
+    AddText(box, BRect(2, 30, 85, 45), "At. wt:" + FloatText(e.atomicMass, " %g"));
+    AddText(box, BRect(2, 45, 85, 60), "dens:" + FloatText(e.density, " %g"));
+
+    BStringView* name = AddText(top, BRect(90, 5, 312, 25), e.name);
+    bold.SetSize(NAME_FONT_SIZE);
+    name->SetFont(&bold);
+    AddText(top, BRect(90, 27, 210, 42), "(German: " + Latin1ToUtf8(e.germanName) + ")");
+    AddText(top, BRect(90, 52, 210, 67), "Discovery date: " + IntText(e.discoveryYear));
+
+    showButton = new BButton(BRect(215, 52, 315, 67), nullptr, "Show Element", new BMessage(MSG_SHOW_BUTTON),
+                             FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
+    showButton->SetTarget(this);
+    top->AddChild(showButton);
+}
+
+void ElementsInfoWindow::BuildPropertyList(BView* top)
+{
+    const BRect bounds = Bounds();
+    const BRect frame(5, bounds.Height() / 4, bounds.Width() - 20, bounds.Height() - 5);
+    auto* list = new PropertyListView(frame, nullptr, B_SINGLE_SELECTION_LIST, FOLLOW_LEFT_TOP,
+                                      B_WILL_DRAW | B_NAVIGABLE | B_FRAME_EVENTS);
+    top->AddChild(new BScrollView(nullptr, list, B_FOLLOW_ALL_SIDES, 0, false, true, B_FANCY_BORDER));
+
+    for (const PropertyGroup& group : PropertyGroups()) {
+        auto* heading = new BStringItem(group.title, 0, true);
+        list->AddItem(heading);
+        // Each row goes directly beneath the heading, so the last one goes first.
+        for (auto row = group.rows.rbegin(); row != group.rows.rend(); ++row)
+            list->AddUnder(new PropertyItem(row->label, row->text(*element).c_str()), heading);
+    }
+}
+
+void ElementsInfoWindow::MessageReceived(BMessage* message)
+{
+    switch (message->what) {
+    case MSG_SHOW_BUTTON:
+        ShowInGraph();
+        break;
+    default:
+        break;
+    }
+}
+
+void ElementsInfoWindow::ShowInGraph()
+{
+    BMessage message(MSG_SHOW_IN_GRAPH);
+    message.AddInt32(ELEMENT_NUMBER_FIELD, element->atomicNumber);
+    // A direct call: the application and the graph handle it in this window's thread.
+    if (be_app != nullptr)
+        be_app->MessageReceived(&message);
+}

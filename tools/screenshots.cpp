@@ -1,0 +1,69 @@
+// screenshots: opens the program's windows headless, the way a user would, and saves each as
+// a PNG for the documentation. One function per screenshot.
+#include "BApplication.h"
+#include "BWindow.h"
+#include "ElementButton.h"
+#include "ElementsInfoWindow.h"
+#include "ElementsTableWindow.h"
+#include "KitTesting.h"
+#include "OrvanelApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+template <class W>
+W* NewestWindow()
+{
+    for (int32 i = be_app->CountWindows() - 1; i >= 0; --i) {
+        if (auto* window = dynamic_cast<W*>(be_app->WindowAt(i)))
+            return window;
+    }
+    return nullptr;
+}
+
+bool Save(const BWindow* window, const std::string& path)
+{
+    if (window == nullptr || !KitTesting::SaveScreenshot(window, path)) {
+        std::fprintf(stderr, "screenshots: cannot save %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+bool ShootTableWindow(const std::string& path) { return Save(NewestWindow<ElementsTableWindow>(), path); }
+
+// Clicks the element's button in the table and saves the info window it opens.
+bool ShootInfoWindow(int32 z, const std::string& path)
+{
+    ElementsTableWindow* table = NewestWindow<ElementsTableWindow>();
+    if (table == nullptr)
+        return false;
+    KitTesting::Click(table->ButtonOf(z));
+    ElementsInfoWindow* info = NewestWindow<ElementsInfoWindow>();
+    const bool saved = Save(info, path);
+    if (info != nullptr) {
+        info->Quit();
+        KitTesting::ProcessEvents();
+    }
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string folder = argc > 1 ? argv[1] : "docs";
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    KitTesting::InitToolkit();
+
+    OrvanelApp app;
+    KitTesting::ProcessEvents();
+    bool ok = ShootTableWindow(folder + "/table-window.png");
+    ok = ShootInfoWindow(26, folder + "/info-fe.png") && ok;
+    ok = ShootInfoWindow(118, folder + "/info-uuo.png") && ok;
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}

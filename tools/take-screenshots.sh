@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the screenshot tool and saves the windows' PNGs into docs/, headless.
+# Usage: tools/take-screenshots.sh [build folder]   (default: build-screenshots)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build-screenshots}"
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DORVANEL_TESTS=OFF -DORVANEL_BENCH=OFF
+fi
+cmake --build "$build" --target screenshots
+mkdir -p "$root/docs"
+QT_QPA_PLATFORM=offscreen "$build/tools/screenshots" "$root/docs"
