@@ -371,14 +371,7 @@ TEST_F(InfoWindowFromTable, OxygenAbundanceHasNoExponentBelowAMillion)
 {
     ElementsInfoWindow* window = Open(8);
     ASSERT_NE(window, nullptr);
-    const std::string value = ValueOf(window, "Abundance in Lithosphere");
-    // Six digits in plain form, whatever the compiled-in figure.
-    char expected[32];
-    std::snprintf(expected, sizeof expected, "%.0f ppm", double(Property[7].abundance));
-    ASSERT_GE(Property[7].abundance, 1e5f);
-    ASSERT_LT(Property[7].abundance, 1e6f);
-    EXPECT_EQ(value, expected);
-    EXPECT_EQ(value.find('e'), std::string::npos);
+    EXPECT_EQ(ValueOf(window, "Abundance in Lithosphere"), "474000 ppm");
 }
 
 TEST_F(InfoWindowFromTable, LastElementReadsNotAvailableAlmostEverywhere)
