@@ -4,6 +4,7 @@
 #include "Alert.h"
 #include "BMessage.h"
 #include "ElementData.h"
+#include "ElementsGraphWindow.h"
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "MessageCodes.h"
@@ -12,7 +13,8 @@ const char* APP_SIGNATURE = "application/x-vnd.TZ-OrvanelApp";
 
 OrvanelApp::OrvanelApp() : BApplication(APP_SIGNATURE), elementNumber(MISSING_VALUE)
 {
-    // The graph window comes here, before the table window, so that the table is in front.
+    graphWindow = new ElementsGraphWindow(BRect(50, 50, 500, 500), "OrvanelApp Graphs");
+    graphWindow->Show();
 
     tableWindow = new ElementsTableWindow(BRect(150, 200, 800, 490), "OrvanelApp");
     tableWindow->Show();
@@ -25,6 +27,10 @@ void OrvanelApp::MessageReceived(BMessage* message)
     switch (message->what) {
     case MSG_OPEN_ELEMENT:
         OpenElement(message);
+        break;
+    case MSG_SHOW_IN_GRAPH:
+        // A direct call, in the thread of the info window that asked.
+        graphWindow->MessageReceived(message);
         break;
     default:
         break;

@@ -1,0 +1,115 @@
+// ElementsGraphView: builds the plot and its controls and routes their messages.
+#include "ElementsGraphView.h"
+
+#include "Alert.h"
+#include "BCheckBox.h"
+#include "BMenuField.h"
+#include "BMenuItem.h"
+#include "BMessage.h"
+#include "BPopUpMenu.h"
+#include "BWindow.h"
+#include "MessageCodes.h"
+#include "P_VIZEzor.h"
+#include "PropertyTable.h"
+
+namespace {
+constexpr uint32 FOLLOW_LEFT_TOP = B_FOLLOW_LEFT | B_FOLLOW_TOP;
+
+// The menu gets a separator after these items, grouping related properties.
+bool SeparatorFollows(int32 n) { return n == 0 || n == 5 || n == 11 || n == 14 || n == 17; }
+
+bool IsPropertyCode(uint32 code)
+{
+    return code >= MSG_PLOT_PROPERTY_BASE && code < MSG_PLOT_PROPERTY_BASE + PROPERTY_COUNT;
+}
+} // namespace
+
+ElementsGraphView::ElementsGraphView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
+    : BView(frame, name, resizingMode, flags)
+{
+    SetViewColor(213, 213, 213, 255);
+    const BRect bounds = Bounds();
+    const float b = bounds.bottom;
+
+    plotView = new P_VIZEzor(BRect(bounds.left + 5, bounds.top + 27, bounds.right - 5, bounds.bottom - 27));
+    AddChild(plotView);
+
+    propertyMenu = new BPopUpMenu("Select property to plot", true, true, B_ITEMS_IN_COLUMN);
+    for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
+        propertyMenu->AddItem(new BMenuItem(PROPERTY_TABLE[n].menuLabel, new BMessage(MSG_PLOT_PROPERTY_BASE + n)));
+        if (SeparatorFollows(n))
+            propertyMenu->AddSeparatorItem();
+    }
+    propertyField = new BMenuField(BRect(5, b - 25, 250, b - 5), "", "Property:", propertyMenu, FOLLOW_LEFT_TOP,
+                                   B_WILL_DRAW | B_NAVIGABLE);
+    propertyField->SetDivider(110);
+    AddChild(propertyField);
+
+    logCheckBox = new BCheckBox(BRect(255, b - 25, 405, b - 10), nullptr, "Enable Lin-Log on Y axis",
+                                new BMessage(MSG_LOG_TOGGLE), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
+    AddChild(logCheckBox);
+}
+
+void ElementsGraphView::AllAttached()
+{
+    propertyMenu->SetTargetForItems(this);
+    logCheckBox->SetTarget(this);
+}
+
+void ElementsGraphView::MessageReceived(BMessage* message)
+{
+    if (IsPropertyCode(message->what)) {
+        currentProperty = message->what;
+        propertyChosen = true;
+        plotView->MessageReceived(message);
+        return;
+    }
+    switch (message->what) {
+    case MSG_LOG_TOGGLE:
+        ToggleLog();
+        break;
+    case MSG_SHOW_IN_GRAPH:
+        ShowElement(message);
+        break;
+    case MSG_SAVE_FILE:
+        plotView->SaveImage(message);
+        break;
+    default:
+        break;
+    }
+}
+
+void ElementsGraphView::ChooseAPropertyFirst()
+{
+    (new BAlert("", "Choose a property to plot first!", "OK", nullptr, nullptr, B_WIDTH_AS_USUAL,
+                B_INFO_ALERT))->Go();
+}
+
+void ElementsGraphView::ToggleLog()
+{
+    if (!propertyChosen) {
+        ChooseAPropertyFirst();
+        logCheckBox->SetValue(B_CONTROL_OFF);
+        return;
+    }
+    ylog = !ylog;
+    plotView->logScale = ylog;
+    Window()->Lock();
+    plotView->UpdateDraw();
+    Window()->Unlock();
+}
+
+void ElementsGraphView::ShowElement(BMessage* message)
+{
+    Window()->Activate(true);
+    if (!propertyChosen) {
+        ChooseAPropertyFirst();
+        return;
+    }
+    int32 z = 0;
+    if (message->FindInt32(ELEMENT_NUMBER_FIELD, &z) != B_OK)
+        return;
+    Window()->Lock();
+    plotView->DisplayProperty(currentProperty, z);
+    Window()->Unlock();
+}

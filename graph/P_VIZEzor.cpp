@@ -1,0 +1,154 @@
+// P_VIZEzor: series, ranges and drawing of the property plot.
+#include "P_VIZEzor.h"
+
+#include "BBitmap.h"
+#include "BMessage.h"
+#include "ElementData.h"
+#include "ImageExport.h"
+#include "MessageCodes.h"
+#include "PropertyTable.h"
+
+#include <cmath>
+
+namespace {
+constexpr rgb_color LABEL_COLOR = {150, 150, 150, 0};
+constexpr rgb_color BOX_COLOR = {0, 0, 255, 0};
+constexpr rgb_color POINT_COLOR = {255, 0, 0, 0};
+constexpr rgb_color MARK_COLOR = {0, 130, 255, 0};
+constexpr int POINT_MARKER = 0;
+constexpr int MARK_MARKER = 9;
+constexpr int AXIS_LINEAR = 0;
+constexpr int AXIS_LOG_Y = 20;
+
+int32 PropertyIndex(uint32 code)
+{
+    const int64 n = int64(code) - int64(MSG_PLOT_PROPERTY_BASE);
+    return n >= 0 && n < PROPERTY_COUNT ? int32(n) : -1;
+}
+
+double Log10(double v) { return std::log(v) / std::log(10.0); }
+} // namespace
+
+P_VIZEzor::P_VIZEzor(BRect frame) : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW)
+{
+    SetPenColor(LABEL_COLOR);
+    plvpor(0.15, 0.85, 0.1, 0.9);
+    xLabel = "";
+    yLabel = "";
+    title = "Choose a property to plot...";
+    pllab(xLabel, yLabel, title);
+}
+
+void P_VIZEzor::SetPenColor(rgb_color color)
+{
+    offscreenBitmap->Lock();
+    offscreenView->SetHighColor(color);
+    offscreenView->Sync();
+    offscreenBitmap->Unlock();
+}
+
+void P_VIZEzor::MessageReceived(BMessage* message)
+{
+    const int32 n = PropertyIndex(message->what);
+    if (n >= 0) {
+        yLabel = PROPERTY_TABLE[n].axisLabel;
+        YRange(message->what, yMin, yMax, pointCount, xValues, yValues);
+    }
+    UpdateDraw();
+}
+
+double P_VIZEzor::ElementValue(uint32 code, int32 index)
+{
+    const int32 n = PropertyIndex(code);
+    if (n < 0 || index < 0 || index >= ELEMENT_COUNT)
+        return 0.0;
+    return PROPERTY_TABLE[n].value(Property[index]);
+}
+
+void P_VIZEzor::YRange(uint32 code, float& yMin, float& yMax, int32& count, std::vector<double>& xs,
+                       std::vector<double>& ys)
+{
+    xs.clear();
+    ys.clear();
+    yMin = 1e37f;
+    yMax = -1e37f;
+    for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
+        const double v = ElementValue(code, i);
+        if (v == MISSING_VALUE)
+            continue;
+        yMin = std::min(yMin, float(v));
+        yMax = std::max(yMax, float(v));
+        xs.push_back(double(Property[i].atomicNumber));
+        ys.push_back(v);
+    }
+    count = int32(xs.size());
+}
+
+void P_VIZEzor::Erase()
+{
+    offscreenBitmap->Lock();
+    const rgb_color remembered = offscreenView->HighColor();
+    offscreenView->SetHighColor(offscreenView->ViewColor());
+    offscreenView->FillRect(viewBounds, B_SOLID_HIGH);
+    offscreenView->SetHighColor(remembered);
+    offscreenView->Sync();
+    offscreenBitmap->Unlock();
+}
+
+void P_VIZEzor::UpdateDraw()
+{
+    xLabel = "Atomic number Z";
+    title = "";
+    Erase();
+    SetPenColor(LABEL_COLOR);
+    pllab(xLabel, yLabel, title);
+    SetPenColor(BOX_COLOR);
+    if (!logScale) {
+        const double d = 0.2 * (yMax - yMin);
+        plenv(xMin, xMax, yMin - d, yMax + d, 0, AXIS_LINEAR);
+        SetPenColor(POINT_COLOR);
+        plpoin(pointCount, xValues.data(), yValues.data(), POINT_MARKER);
+    } else {
+        double smallest = 1e37;
+        for (double v : yValues) {
+            if (v > 0 && v < smallest)
+                smallest = v;
+        }
+        int lower = 40;
+        while (lower > Log10(smallest))
+            --lower;
+        int upper = -40;
+        while (upper < Log10(yMax))
+            ++upper;
+        plenv(xMin, xMax, lower, upper, 0, AXIS_LOG_Y);
+        for (size_t i = 0; i < yValues.size(); ++i) {
+            if (yValues[i] <= 0)
+                continue;
+            SetPenColor(POINT_COLOR);
+            const double y = Log10(yValues[i]);
+            plpoin(1, &xValues[i], &y, POINT_MARKER);
+        }
+    }
+    Invalidate();
+}
+
+void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
+{
+    if (z < 1 || z > ELEMENT_COUNT)
+        return;
+    const double x = double(Property[z - 1].atomicNumber);
+    double y = ElementValue(code, z - 1);
+    // An element without a value, or without a positive one on a log axis, has no height
+    // on this plot: it gets no mark rather than one at a false height.
+    if (y == MISSING_VALUE || (logScale && y <= 0))
+        return;
+    if (logScale)
+        y = Log10(y);
+    SetPenColor(MARK_COLOR);
+    plpoin(1, &x, &y, MARK_MARKER);
+    pljoin(xMin, y, 0.91 * xMax, y);
+    plptex(0.98 * xMax, y, 0, 0, 1.0, Property[z - 1].symbol);
+    Invalidate();
+}
+
+void P_VIZEzor::SaveImage(BMessage* message) { SaveBitmapImage(offscreenBitmap, message); }

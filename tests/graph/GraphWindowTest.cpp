@@ -1,0 +1,250 @@
+// The graph window through its real widgets: property menu, Lin-Log switch and marks.
+#include "BApplication.h"
+#include "BBitmap.h"
+#include "BCheckBox.h"
+#include "BMenuField.h"
+#include "BMenuItem.h"
+#include "BMessage.h"
+#include "BPopUpMenu.h"
+#include "ElementsGraphView.h"
+#include "ElementsGraphWindow.h"
+#include "KitTesting.h"
+#include "MessageCodes.h"
+#include "P_VIZEzor.h"
+#include "PropertyTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using namespace KitTesting;
+
+namespace {
+
+class GraphWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = new ElementsGraphWindow(BRect(50, 50, 500, 500), "OrvanelApp Graphs");
+        window->Show();
+        ProcessEvents();
+        view = window->GraphView();
+        plot = view->PlotView();
+    }
+
+    void Choose(int32 n)
+    {
+        BMenuItem* item = view->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + n);
+        ASSERT_NE(item, nullptr);
+        ChooseMenuItem(item);
+    }
+
+    void Mark(int32 z)
+    {
+        BMessage message(MSG_SHOW_IN_GRAPH);
+        message.AddInt32(ELEMENT_NUMBER_FIELD, z);
+        window->MessageReceived(&message);
+    }
+
+    // The world Y range plenv was given, undoing the window's slight widening.
+    std::pair<double, double> WorldY() const
+    {
+        const PLState& s = plot->PlotState();
+        const double widen = (s.windowWorldYMax - s.windowWorldYMin) * 1e-5 / (1 + 2e-5);
+        return {s.windowWorldYMin + widen, s.windowWorldYMax - widen};
+    }
+
+    // Pixels of a colour in the bitmap.
+    int CountColor(rgb_color color) const
+    {
+        int count = 0;
+        const BBitmap* bitmap = plot->Bitmap();
+        for (int32 y = 0; y <= bitmap->Bounds().IntegerHeight(); ++y) {
+            for (int32 x = 0; x <= bitmap->Bounds().IntegerWidth(); ++x)
+                count += bitmap->ColorAt(x, y) == color;
+        }
+        return count;
+    }
+
+    BApplication app{"application/x-vnd.test-graph"};
+    ElementsGraphWindow* window = nullptr;
+    ElementsGraphView* view = nullptr;
+    P_VIZEzor* plot = nullptr;
+};
+
+constexpr rgb_color MARK = {0, 130, 255, 255};
+
+TEST_F(GraphWindowTest, WindowAndControls)
+{
+    EXPECT_EQ(window->Frame(), BRect(50, 50, 500, 500));
+    EXPECT_STREQ(window->Title(), "OrvanelApp Graphs");
+    EXPECT_FALSE(IsResizable(window));
+    EXPECT_FALSE(IsZoomable(window));
+    EXPECT_FALSE(HasCloseButton(window));
+    EXPECT_EQ(plot->Frame(), BRect(5, 27, 445, 423));
+    EXPECT_EQ(plot->Bitmap()->Bounds(), BRect(0, 0, 440, 396));
+    EXPECT_EQ(view->PropertyField()->Frame(), BRect(5, 425, 250, 445));
+    EXPECT_EQ(view->PropertyField()->Divider(), 110);
+    EXPECT_STREQ(view->PropertyField()->MenuLabel(), "Select property to plot");
+    EXPECT_EQ(view->LogCheckBox()->Frame(), BRect(255, 425, 405, 440));
+    EXPECT_STREQ(view->LogCheckBox()->Label(), "Enable Lin-Log on Y axis");
+    BPopUpMenu* menu = view->PropertyMenu();
+    EXPECT_EQ(menu->CountItems(), 21 + 5);
+    for (int32 n = 0; n < PROPERTY_COUNT; ++n)
+        EXPECT_STREQ(menu->FindItem(MSG_PLOT_PROPERTY_BASE + n)->Label(), PROPERTY_TABLE[n].menuLabel);
+    for (int32 separatorAt : {1, 7, 14, 18, 22})
+        EXPECT_EQ(menu->ItemAt(separatorAt)->Message(), nullptr) << separatorAt;
+}
+
+TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
+{
+    for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
+        SCOPED_TRACE(PROPERTY_TABLE[n].menuLabel);
+        Choose(n);
+        EXPECT_STREQ(view->PropertyField()->MenuLabel(), PROPERTY_TABLE[n].menuLabel);
+        EXPECT_TRUE(view->PropertyMenu()->ItemAt(view->PropertyMenu()->IndexOf(
+                                                     view->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + n)))
+                        ->IsMarked());
+        int32 expected = 0;
+        for (int32 i = 0; i < 118; ++i)
+            expected += PROPERTY_TABLE[n].value(Property[i]) != MISSING_VALUE;
+        EXPECT_EQ(plot->PointCount(), expected);
+        ASSERT_GE(plot->PointCount(), 2);
+        EXPECT_TRUE(std::is_sorted(plot->XValues().begin(), plot->XValues().end()));
+        const double d = 0.2 * (plot->YMax() - plot->YMin());
+        const auto [low, high] = WorldY();
+        EXPECT_NEAR(low, plot->YMin() - d, 1e-6 * std::max(1.0, std::fabs(low)));
+        EXPECT_NEAR(high, plot->YMax() + d, 1e-6 * std::max(1.0, std::fabs(high)));
+        EXPECT_EQ(plot->PlotState().initLevel, 3);
+    }
+}
+
+TEST_F(GraphWindowTest, RangesOfTheReferenceData)
+{
+    Choose(0);  // discovery date
+    auto [low, high] = WorldY();
+    EXPECT_NEAR(low, 1604, 1e-6);
+    EXPECT_NEAR(high, 2059, 1e-6);
+    Click(view->LogCheckBox());
+    std::tie(low, high) = WorldY();
+    EXPECT_NEAR(low, 3, 1e-9);
+    EXPECT_NEAR(high, 4, 1e-9);
+
+    Choose(9);  // electrical conductivity, still logarithmic
+    std::tie(low, high) = WorldY();
+    EXPECT_NEAR(low, -24, 1e-9);
+    EXPECT_NEAR(high, 0, 1e-9);
+
+    Choose(14);  // b/a ratio
+    EXPECT_EQ(plot->PointCount(), 7);
+
+    Choose(16);  // incoherent section: zeros stay in the series, the log plot leaves them out
+    EXPECT_EQ(std::count(plot->YValues().begin(), plot->YValues().end(), 0.0), 10);
+    std::tie(low, high) = WorldY();
+    EXPECT_NEAR(low, -4, 1e-9);
+
+    Click(view->LogCheckBox());  // back to linear
+    std::tie(low, high) = WorldY();
+    EXPECT_LT(low, 0);
+    Choose(15);  // coherent scattering length: negative values on the linear plot
+    EXPECT_LT(plot->YMin(), 0);
+}
+
+TEST_F(GraphWindowTest, AnyOtherMessageBeforeAPropertyDrawsEmptyAxes)
+{
+    BMessage other(FourCC("zzzz"));
+    plot->MessageReceived(&other);
+    const PLState& s = plot->PlotState();
+    EXPECT_NEAR((s.windowWorldXMin + s.windowWorldXMax) / 2, 60, 1e-9);
+    const auto [low, high] = WorldY();
+    EXPECT_NEAR(low, -18.8, 1e-5);
+    EXPECT_NEAR(high, 119.8, 1e-5);
+    EXPECT_EQ(plot->PointCount(), 0);
+}
+
+TEST_F(GraphWindowTest, LinLogBeforeAPropertyAlertsAndStaysUnticked)
+{
+    AlertRecorder alerts;
+    Click(view->LogCheckBox());
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].title, "");
+    EXPECT_EQ(alerts.alerts[0].text, "Choose a property to plot first!");
+    EXPECT_EQ(alerts.alerts[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(alerts.alerts[0].type, B_INFO_ALERT);
+    EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
+    EXPECT_FALSE(plot->logScale);
+
+    Choose(6);
+    Click(view->LogCheckBox());
+    EXPECT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_ON);
+    EXPECT_TRUE(plot->logScale);
+    Click(view->LogCheckBox());
+    EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
+    EXPECT_FALSE(plot->logScale);
+}
+
+TEST_F(GraphWindowTest, APropertyChosenWhileLogIsOnPlotsLogarithmic)
+{
+    Choose(6);
+    Click(view->LogCheckBox());
+    Choose(7);  // melting point
+    const auto [low, high] = WorldY();
+    EXPECT_DOUBLE_EQ(low, std::floor(low + 0.5));
+    EXPECT_NEAR(high, 4, 1e-9);
+}
+
+TEST_F(GraphWindowTest, MarksAccumulateAndARedrawClearsThem)
+{
+    Choose(6);  // density
+    EXPECT_EQ(CountColor(MARK), 0);
+    Mark(26);
+    const int one = CountColor(MARK);
+    EXPECT_GT(one, 0);
+    Mark(79);
+    EXPECT_GT(CountColor(MARK), one);
+    Choose(7);
+    EXPECT_EQ(CountColor(MARK), 0);
+    Mark(26);
+    EXPECT_GT(CountColor(MARK), 0);
+    Click(view->LogCheckBox());
+    EXPECT_EQ(CountColor(MARK), 0);
+}
+
+TEST_F(GraphWindowTest, ElementsWithoutAHeightGetNoMark)
+{
+    AlertRecorder alerts;
+    Choose(9);  // electrical conductivity: hydrogen has none
+    Mark(1);
+    EXPECT_EQ(CountColor(MARK), 0);
+    Choose(16);  // incoherent section: carbon 0.001, helium 0
+    Click(view->LogCheckBox());
+    Mark(2);
+    EXPECT_EQ(CountColor(MARK), 0);
+    Mark(0);
+    Mark(119);
+    EXPECT_EQ(CountColor(MARK), 0);
+    BMessage noNumber(MSG_SHOW_IN_GRAPH);
+    window->MessageReceived(&noNumber);
+    EXPECT_EQ(CountColor(MARK), 0);
+    EXPECT_TRUE(alerts.alerts.empty());
+}
+
+TEST_F(GraphWindowTest, ShowElementBeforeAPropertyBringsTheWindowForwardAndAlerts)
+{
+    auto* other = new BWindow(BRect(100, 100, 300, 300), "other", B_TITLED_WINDOW, 0);
+    other->Show();
+    other->Activate();
+    ProcessEvents();
+    AlertRecorder alerts;
+    Mark(26);
+    ProcessEvents();
+    EXPECT_TRUE(IsFrontmost(window));
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].text, "Choose a property to plot first!");
+    EXPECT_EQ(CountColor(MARK), 0);
+}
+
+} // namespace
