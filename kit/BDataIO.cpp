@@ -1,0 +1,4 @@
+// BDataIO: the interface of byte streams.
+#include "BDataIO.h"
+
+BDataIO::~BDataIO() = default;

@@ -1,0 +1,32 @@
+// BSlider: a labelled bar with a thumb that chooses a value in a range and shows it.
+#pragma once
+
+#include "BControl.h"
+
+class BSlider : public BControl {
+public:
+    // The message is invoked whenever the user moves the thumb to a new value.
+    BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
+            int32 maxValue, uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
+            uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
+    ~BSlider() override;
+
+    void GetLimits(int32* minimum, int32* maximum) const;
+    // Texts under the two ends of the bar.
+    void SetLimitLabels(const char* minLabel, const char* maxLabel);
+
+    struct Parts;
+
+protected:
+    void LabelChanged() override;
+    void ValueChanged() override;
+
+private:
+    BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
+            int32 maxValue, uint32 resizingMode, uint32 flags, Parts* parts);
+    void ShowValue();
+
+    Parts* parts;
+    int32 minValue;
+    int32 maxValue;
+};

@@ -1,0 +1,89 @@
+// Writes screenshots of the translator save panel, plain and with its format menu popped up,
+// and of the JPEG translator's settings: save_panel_screenshot OUTPUT_DIR writes save-panel.png,
+// save-panel-menu.png and translator-settings.png there.
+#include "BApplication.h"
+#include "BMenuField.h"
+#include "BMessage.h"
+#include "BMessenger.h"
+#include "Entry.h"
+#include "KitTesting.h"
+#include "MessageCodes.h"
+#include "TranslatorMenuItem.h"
+#include "TranslatorSavePanel.h"
+#include "BMenu.h"
+#include "BWindow.h"
+#include "TranslationDefs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Time for the dialog to list the directory, which it reads in the background.
+constexpr int LISTING_WAIT_MS = 500;
+
+// A directory like one a user keeps graphs in.
+fs::path MakeSampleDirectory()
+{
+    char pattern[] = "/tmp/orvanel-graphs-XXXXXX";
+    const fs::path directory = mkdtemp(pattern);
+    fs::create_directory(directory / "Older graphs");
+    for (const char* name : {"Atomic mass.png", "Density.png", "Melting point.jpg", "Specific heat.tiff"})
+        std::ofstream(directory / name) << "sample";
+    return directory;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The dialog keeps the user's last layout (sidebar width, list mode) in the toolkit's
+    // settings; the screenshot shows the defaults.
+    char configPattern[] = "/tmp/orvanel-config-XXXXXX";
+    const fs::path config = mkdtemp(configPattern);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    KitTesting::InitToolkit();
+    BApplication app("application/x-vnd.TZ-OrvanelScreenshot");
+    const fs::path directory = MakeSampleDirectory();
+    const fs::path output = argv[1];
+
+    BMessenger target(&app);
+    BMessage message(MSG_SAVE_FILE);
+    entry_ref start(directory.c_str());
+    TranslatorSavePanel panel("TranslatorSavePanel", &target, &start, 0, false, &message, nullptr, false, true);
+    panel.Show();
+    panel.SetSaveText("Electronegativity.png");
+    KitTesting::WaitUntil([] { return false; }, LISTING_WAIT_MS);
+
+    auto* field = dynamic_cast<BMenuField*>(panel.Window()->FindView("FormatMenuField"));
+    const bool saved = KitTesting::SaveScreenshot(panel.Window(), (output / "save-panel.png").string()) &&
+                       field != nullptr &&
+                       KitTesting::SaveScreenshotWithMenu(panel.Window(), field, (output / "save-panel-menu.png").string());
+    bool settingsShown = false;
+    for (int32 i = 0; field != nullptr && i < field->Menu()->CountItems(); ++i) {
+        auto* item = dynamic_cast<TranslatorMenuItem*>(field->Menu()->ItemAt(i));
+        if (item == nullptr || item->translatorFormat != B_JPEG_FORMAT)
+            continue;
+        KitTesting::ChooseMenuItem(item);
+        panel.TranslatorSettings();
+        KitTesting::ProcessEvents();
+        const std::vector<BWindow*> settings = KitTesting::WindowsTitled("Translator Settings");
+        settingsShown = settings.size() == 1 &&
+                        KitTesting::SaveScreenshot(settings[0], (output / "translator-settings.png").string());
+    }
+    fs::remove_all(directory);
+    fs::remove_all(config);
+    if (!saved || !settingsShown) {
+        std::fprintf(stderr, "cannot write the screenshots to %s\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}
