@@ -1,11 +1,17 @@
 // screenshots: opens the program's windows headless, the way a user would, and saves each as
 // a PNG for the documentation. One function per screenshot.
 #include "BApplication.h"
+#include "BButton.h"
+#include "BMenuItem.h"
+#include "BPopUpMenu.h"
 #include "BWindow.h"
 #include "ElementButton.h"
+#include "ElementsGraphView.h"
+#include "ElementsGraphWindow.h"
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
+#include "MessageCodes.h"
 #include "OrvanelApp.h"
 
 #include <cstdio>
@@ -52,6 +58,27 @@ bool ShootInfoWindow(int32 z, const std::string& path)
     return saved;
 }
 
+// Plots the density and marks two elements through their info windows' "Show Element".
+bool ShootGraphWindow(const std::string& path)
+{
+    ElementsGraphWindow* graph = NewestWindow<ElementsGraphWindow>();
+    ElementsTableWindow* table = NewestWindow<ElementsTableWindow>();
+    if (graph == nullptr || table == nullptr)
+        return false;
+    constexpr int32 DENSITY = 6;
+    KitTesting::ChooseMenuItem(graph->GraphView()->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + DENSITY));
+    for (int32 z : {26, 79}) {
+        KitTesting::Click(table->ButtonOf(z));
+        ElementsInfoWindow* info = NewestWindow<ElementsInfoWindow>();
+        if (info == nullptr)
+            return false;
+        KitTesting::Click(KitTesting::FindViews<BButton>(info).at(0));
+        info->Quit();
+        KitTesting::ProcessEvents();
+    }
+    return Save(graph, path);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,5 +92,6 @@ int main(int argc, char** argv)
     bool ok = ShootTableWindow(folder + "/table-window.png");
     ok = ShootInfoWindow(26, folder + "/info-fe.png") && ok;
     ok = ShootInfoWindow(118, folder + "/info-uuo.png") && ok;
+    ok = ShootGraphWindow(folder + "/graph-window.png") && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
