@@ -25,10 +25,17 @@ ElementsGraphWindow::ElementsGraphWindow(BRect frame, const char* title)
 
     graphView = new ElementsGraphView(Bounds(), nullptr, B_FOLLOW_ALL, B_WILL_DRAW);
     AddChild(graphView);
+}
 
-    BMessenger target(this);
-    savePanel = new TranslatorSavePanel("TranslatorSavePanel", &target, nullptr, 0, false,
-                                        new BMessage(MSG_SAVE_FILE), nullptr, false, true);
+TranslatorSavePanel* ElementsGraphWindow::SavePanel()
+{
+    // Built on first use: the file dialog behind it costs more than the rest of start-up.
+    if (savePanel == nullptr) {
+        BMessenger target(this);
+        savePanel = new TranslatorSavePanel("TranslatorSavePanel", &target, nullptr, 0, false,
+                                            new BMessage(MSG_SAVE_FILE), nullptr, false, true);
+    }
+    return savePanel;
 }
 
 ElementsGraphWindow::~ElementsGraphWindow() { delete savePanel; }
@@ -41,7 +48,7 @@ void ElementsGraphWindow::MessageReceived(BMessage* message)
         graphView->MessageReceived(message);
         break;
     case MSG_SAVE_GRAPH:
-        savePanel->Show();
+        SavePanel()->Show();
         break;
     default:
         break;

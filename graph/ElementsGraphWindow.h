@@ -14,7 +14,8 @@ public:
     void MessageReceived(BMessage* message) override;
 
     ElementsGraphView* GraphView() const { return graphView; }
-    TranslatorSavePanel* SavePanel() const { return savePanel; }
+    // The save panel, kept for the window's whole life once "Save graph..." first needs it.
+    TranslatorSavePanel* SavePanel();
 
 private:
     ElementsGraphView* graphView = nullptr;
