@@ -111,8 +111,8 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
     AddPanelChild(formatField, B_PANEL_ABOVE_TEXT_VIEW);
     formatField->SetDivider(be_plain_font->StringWidth("Format:") + FORMAT_DIVIDER_PADDING);
 
-    if (message != nullptr)
-        saveWhat = message->what;
+    // The base holds the message given to the constructor by now.
+    saveWhat = Message()->what;
     FormatChosen();
 
     const BRect bounds = window->Bounds();
@@ -182,13 +182,13 @@ void TranslatorSavePanel::BuildMenu()
 
 void TranslatorSavePanel::FormatChosen()
 {
-    BMessage message(saveWhat);
+    auto* message = new BMessage(saveWhat);
     if (TranslatorMenuItem* item = GetCurrentMenuItem()) {
         const translator_id id = item->translatorId;
-        message.AddData("translator_id", B_RAW_TYPE, &id, sizeof id, true, 1);
-        message.AddInt32("translator_format", int32(item->translatorFormat));
+        message->AddData("translator_id", B_RAW_TYPE, &id, sizeof id, true, 1);
+        message->AddInt32("translator_format", int32(item->translatorFormat));
     }
-    SetMessage(&message);
+    SetMessage(message);
 }
 
 void TranslatorSavePanel::TranslatorSettings()

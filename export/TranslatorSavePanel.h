@@ -14,7 +14,8 @@ class TranslatorMenuItem;
 
 class TranslatorSavePanel : public BFilePanel, public BHandler {
 public:
-    // The confirmation carries message's code, "translator_id" (4 raw bytes) and
+    // Takes ownership of message (and keeps a copy of target), as BFilePanel does. The
+    // confirmation carries message's code, "translator_id" (4 raw bytes) and
     // "translator_format" (int32) of the chosen format, "directory" and "name".
     TranslatorSavePanel(const char* name, BMessenger* target, entry_ref* startDirectory, uint32 nodeFlavors,
                         bool allowMultipleSelection, BMessage* message, BRefFilter* filter, bool modal,

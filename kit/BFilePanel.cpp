@@ -579,8 +579,11 @@ BMessenger BFilePanel::Messenger() const { return impl->target; }
 
 void BFilePanel::SetMessage(BMessage* message)
 {
-    impl->message = message ? *message : BMessage(impl->mode == B_SAVE_PANEL ? B_SAVE_REQUESTED : B_REFS_RECEIVED);
+    const std::unique_ptr<BMessage> owned(message);
+    impl->message = owned ? *owned : BMessage(impl->mode == B_SAVE_PANEL ? B_SAVE_REQUESTED : B_REFS_RECEIVED);
 }
+
+const BMessage* BFilePanel::Message() const { return &impl->message; }
 
 void BFilePanel::SetSaveText(const char* text)
 {

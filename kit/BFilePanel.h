@@ -44,8 +44,8 @@ public:
 // into that layout through AddPanelChild.
 class BFilePanel {
 public:
-    // Keeps copies of target and message (be_app and B_REFS_RECEIVED or B_SAVE_REQUESTED when
-    // null). TODO: filter and nodeFlavors are not applied yet: every entry is listed, and an
+    // Keeps a copy of target (be_app when null) and takes ownership of message, as invokers
+    // do (B_REFS_RECEIVED or B_SAVE_REQUESTED when null). TODO: filter and nodeFlavors are not applied yet: every entry is listed, and an
     // open panel chooses files.
     BFilePanel(file_panel_mode mode = B_OPEN_PANEL, BMessenger* target = nullptr,
                const entry_ref* directory = nullptr, uint32 nodeFlavors = 0,
@@ -65,8 +65,11 @@ public:
 
     void SetTarget(BMessenger target);
     BMessenger Messenger() const;
-    // Copies the message that the panel sends when the user confirms (null: the default).
+    // Takes ownership of the message that the panel sends when the user confirms (null: the
+    // default); the panel sends a copy of it.
     void SetMessage(BMessage* message);
+    // The message the panel sends, before it adds its fields.
+    const BMessage* Message() const;
     void SetSaveText(const char* text);
     void SetPanelDirectory(const entry_ref* directory);
     void GetPanelDirectory(entry_ref* directory) const;

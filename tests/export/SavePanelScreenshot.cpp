@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -56,9 +57,11 @@ int main(int argc, char** argv)
     const fs::path output = argv[1];
 
     BMessenger target(&app);
-    BMessage message(MSG_SAVE_FILE);
     entry_ref start(directory.c_str());
-    TranslatorSavePanel panel("TranslatorSavePanel", &target, &start, 0, false, &message, nullptr, false, true);
+    // Destroyed before the clean-up below, for the dialog writes its settings as it goes.
+    auto owned = std::make_unique<TranslatorSavePanel>("TranslatorSavePanel", &target, &start, 0, false,
+                                                       new BMessage(MSG_SAVE_FILE), nullptr, false, true);
+    TranslatorSavePanel& panel = *owned;
     panel.Show();
     panel.SetSaveText("Electronegativity.png");
     KitTesting::WaitUntil([] { return false; }, LISTING_WAIT_MS);
@@ -79,6 +82,7 @@ int main(int argc, char** argv)
         settingsShown = settings.size() == 1 &&
                         KitTesting::SaveScreenshot(settings[0], (output / "translator-settings.png").string());
     }
+    owned.reset();
     fs::remove_all(directory);
     fs::remove_all(config);
     if (!saved || !settingsShown) {

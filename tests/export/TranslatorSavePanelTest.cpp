@@ -84,10 +84,9 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         directory = pattern;
         BMessenger target(&receiver);
-        BMessage message(MSG_SAVE_FILE);
         entry_ref start(directory.c_str());
         panel = std::make_unique<TranslatorSavePanel>("TranslatorSavePanel", &target, &start, 0, false,
-                                                      &message, nullptr, false, true);
+                                                      new BMessage(MSG_SAVE_FILE), nullptr, false, true);
         panel->Show();
         ProcessEvents();
         field = dynamic_cast<BMenuField*>(Part("FormatMenuField"));
