@@ -5,6 +5,9 @@
 #include "BMenuField.h"
 #include "BMenuItem.h"
 #include "BMessage.h"
+#include "Entry.h"
+#include "TranslatorMenuItem.h"
+#include "TranslatorSavePanel.h"
 #include "BPopUpMenu.h"
 #include "ElementsGraphView.h"
 #include "ElementsGraphWindow.h"
@@ -16,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <string>
 
@@ -245,6 +250,30 @@ TEST_F(GraphWindowTest, ShowElementBeforeAPropertyBringsTheWindowForwardAndAlert
     ASSERT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(alerts.alerts[0].text, "Choose a property to plot first!");
     EXPECT_EQ(CountColor(MARK), 0);
+}
+
+TEST_F(GraphWindowTest, SaveGraphShowsThePanelAndItsConfirmationWritesThePlot)
+{
+    Choose(6);
+    window->PostMessage(MSG_SAVE_GRAPH);
+    ProcessEvents();
+    TranslatorSavePanel* panel = window->SavePanel();
+    EXPECT_TRUE(panel->IsShowing());
+
+    // The confirmation the panel sends for its first format, as the window receives it.
+    char folder[] = "/tmp/orvanel-graph-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    BMessage confirmation(*panel->Message());
+    const entry_ref directory(folder);
+    confirmation.AddRef("directory", &directory);
+    confirmation.AddString("name", "density.png");
+    window->MessageReceived(&confirmation);
+
+    const std::string path = std::string(folder) + "/density.png";
+    ASSERT_EQ(ImageFileFormat(path), "png");
+    std::string why;
+    EXPECT_TRUE(MatchesPng(plot->Bitmap(), path, &why)) << why;
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
