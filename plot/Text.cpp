@@ -42,7 +42,7 @@ constexpr short SYMBOL_OVERLINE = -4;   // overline on / off
 constexpr short SYMBOL_UNDERLINE = -5;  // underline on / off
 constexpr short SYMBOL_NONE = 0;
 
-// Byte codes 0-127 are typed characters; anything else is written as a space.
+// A byte read as a signed char outside 0-175 (so every byte 128-255) is written as a space.
 constexpr int HIGHEST_TEXT_CODE = 175;
 constexpr int SPACE_CODE = 32;
 // Greek letter k of greekLetters is code 128 + k; a letter not in the list gives 127.
@@ -102,6 +102,16 @@ int32_t TruncateClamped(double v)
     return int32_t(v);
 }
 
+// The glyph number of code in font (from 1) of a lookup table of fontCount rows of
+// charsPerFont codes; 0 for a code or font outside the table or an entry that names no glyph.
+short LookupGlyph(const int16_t* lookup, int fontCount, int charsPerFont, int font, int code)
+{
+    if (lookup == nullptr || font < 1 || font > fontCount || code < 0 || code >= charsPerFont)
+        return SYMBOL_NONE;
+    const int16_t glyph = lookup[(font - 1) * charsPerFont + code];
+    return glyph > 0 ? glyph : SYMBOL_NONE;
+}
+
 // Whether pair i of a stroke vector ends the glyph or lifts the pen.
 bool IsEndPair(const signed char* strokes, int i)
 {
@@ -117,10 +127,7 @@ bool IsPenUpPair(const signed char* strokes, int i)
 // always drawn with solid lines.
 class SolidLineScope {
 public:
-    explicit SolidLineScope(int32_t& dashCount) : dashCount(dashCount), saved(dashCount)
-    {
-        dashCount = 0;
-    }
+    explicit SolidLineScope(int32_t& field) : dashCount(field), saved(field) { field = 0; }
     ~SolidLineScope() { dashCount = saved; }
     SolidLineScope(const SolidLineScope&) = delete;
     SolidLineScope& operator=(const SolidLineScope&) = delete;
@@ -163,13 +170,8 @@ void BPLCore::pldeco(short** symbols, int* count, const char* text)
         return;
 
     // The glyph number of a code in the current font, or 0 when the table has none there.
-    auto lookup = [this, &font](int code) -> short {
-        if (fontLoaded == 0 || fontLookup == nullptr || font < 1 || font > fontCount ||
-            code < 0 || code >= charsPerFont)
-            return SYMBOL_NONE;
-        const int16_t glyph = fontLookup[(font - 1) * charsPerFont + code];
-        return glyph > 0 ? glyph : SYMBOL_NONE;
-    };
+    const int16_t* table = fontLoaded != 0 ? fontLookup : nullptr;
+    auto lookup = [&](int code) { return LookupGlyph(table, fontCount, charsPerFont, font, code); };
 
     const size_t length = std::strlen(text);
     for (size_t j = 0; j < length && n < SYMBOL_BUFFER_SIZE; ++j) {
@@ -195,8 +197,8 @@ void BPLCore::pldeco(short** symbols, int* count, const char* text)
         } else if (t == '-') {
             symbolBuffer[n++] = SYMBOL_UNDERLINE;
         } else if (t == '(') {
-            // Accumulate held just above the largest glyph number, so long digit runs
-            // cannot overflow.
+            // The number is held just above the largest glyph number, so that a long run
+            // of digits cannot overflow.
             int number = 0;
             while (text[j + 1] >= '0' && text[j + 1] <= '9') {
                 number = number * 10 + (text[++j] - '0');
@@ -208,8 +210,7 @@ void BPLCore::pldeco(short** symbols, int* count, const char* text)
                 ++j;
         } else if (t == 'f' || t == 'F') {
             // At the end of the string the letter read is the terminator: font 1.
-            const char letter =
-                char(std::tolower(static_cast<unsigned char>(text[++j])));
+            const char letter = char(std::tolower(static_cast<unsigned char>(text[++j])));
             font = plP_strpos(fontLetters, letter) + 1;
             if (font < 1 || font > fontCount)
                 font = 1;
@@ -426,9 +427,8 @@ void BPLCore::plmtex(const char* side, double disp, double pos, double just, con
     const PLState& s = *plsc;
     const double alongX = s.viewportNdcXMin + (s.viewportNdcXMax - s.viewportNdcXMin) * pos;
     const double alongY = s.viewportNdcYMin + (s.viewportNdcYMax - s.viewportNdcYMin) * pos;
-    const char* noSide = "";
     if (side == nullptr)
-        side = noSide;
+        side = "";
 
     int refx = 0, refy = 0;
     const double* xform = HORIZONTAL;
@@ -532,9 +532,8 @@ void BPLCore::plpoin(int n, const double* x, const double* y, int code)
     int font = currentFont;
     if (font < 1 || font > fontCount)
         font = 1;
-    int glyph = 0;
-    if (fontLoaded != 0 && fontLookup != nullptr && font <= fontCount && code < charsPerFont)
-        glyph = fontLookup[(font - 1) * charsPerFont + code];
+    const int glyph =
+        LookupGlyph(fontLoaded != 0 ? fontLookup : nullptr, fontCount, charsPerFont, font, code);
     for (int i = 0; i < n; ++i)
         plhrsh(glyph, plP_wcpcx(x[i]), plP_wcpcy(y[i]));
 }
