@@ -1,7 +1,7 @@
 // OrvanelApp: start-up, the About box, opening info windows and the relay to the graph.
 #include "OrvanelApp.h"
 
-#include "Alert.h"
+#include "BAlert.h"
 #include "BMessage.h"
 #include "ElementData.h"
 #include "ElementsGraphWindow.h"

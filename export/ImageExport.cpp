@@ -2,7 +2,7 @@
 // the target in one rename; whatever fails, the old file stays and the new one goes.
 #include "ImageExport.h"
 
-#include "Alert.h"
+#include "BAlert.h"
 #include "BBitmap.h"
 #include "BBitmapStream.h"
 #include "BDirectory.h"

@@ -2,7 +2,7 @@
 // "Settings..." button left of its Cancel button.
 #include "TranslatorSavePanel.h"
 
-#include "Alert.h"
+#include "BAlert.h"
 #include "BButton.h"
 #include "BFont.h"
 #include "BMenuField.h"

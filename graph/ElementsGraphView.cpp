@@ -1,7 +1,7 @@
 // ElementsGraphView: builds the plot and its controls and routes their messages.
 #include "ElementsGraphView.h"
 
-#include "Alert.h"
+#include "BAlert.h"
 #include "BCheckBox.h"
 #include "BMenuField.h"
 #include "BMenuItem.h"

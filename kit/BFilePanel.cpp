@@ -3,7 +3,7 @@
 // as views that follow them, and puts the owner's views into that layout.
 #include "BFilePanel.h"
 
-#include "Alert.h"
+#include "BAlert.h"
 #include "BApplication.h"
 #include "BMessage.h"
 #include "BView.h"

@@ -19,7 +19,7 @@
 
 #include "BPLCore.h"
 
-#include "Alert.h"
+#include "BAlert.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // ElementsTableWindow: buttons, group and row labels, search field and File menu.
 #include "ElementsTableWindow.h"
 
-#include "Alert.h"
+#include "BAlert.h"
 #include "BApplication.h"
 #include "BMenu.h"
 #include "BMenuBar.h"

@@ -2,7 +2,7 @@
 // alerts, take screenshots. For tests and tools only.
 #pragma once
 
-#include "Alert.h"
+#include "BAlert.h"
 #include "BView.h"
 #include "BWindow.h"
 

@@ -1,5 +1,5 @@
 // Loopers, windows and the quit sequence on the toolkit's event loop.
-#include "Alert.h"
+#include "BAlert.h"
 #include "BApplication.h"
 #include "BMessage.h"
 #include "BView.h"

@@ -2,7 +2,7 @@
 // set-up like the bitmap view's, an alert recorder and custom assertions.
 #pragma once
 
-#include "Alert.h"
+#include "BAlert.h"
 #include "BPLCore.h"
 
 #include <gtest/gtest.h>

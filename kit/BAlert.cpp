@@ -1,5 +1,5 @@
 // BAlert over QMessageBox, with a local event loop so only the alert itself is modal.
-#include "Alert.h"
+#include "BAlert.h"
 
 #include <QApplication>
 #include <QEventLoop>
