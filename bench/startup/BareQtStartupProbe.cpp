@@ -1,8 +1,8 @@
-// The floor: a plain Qt program that shows a window of 120 push buttons, paints it once, quits.
-#include <QApplication>
+// The floor: a plain Qt program that shows a window of 120 push buttons and quits once it
+// is painted.
+#include "QuitAfterFirstPaint.h"
+
 #include <QPushButton>
-#include <QTimer>
-#include <QWidget>
 
 namespace {
 constexpr int BUTTONS = 120;
@@ -19,9 +19,6 @@ int main(int argc, char** argv)
         button->setGeometry(2 + 36 * (i % COLUMNS), 40 + 25 * (i / COLUMNS), 35, 21);
     }
     window.show();
-    QTimer::singleShot(0, &app, [&] {
-        window.repaint();
-        app.quit();
-    });
+    QuitAfterFirstPaint probe([&] { app.quit(); });
     return app.exec();
 }

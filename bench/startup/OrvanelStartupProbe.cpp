@@ -1,21 +1,11 @@
-// Starts the application as main does, paints its windows once, then quits: the same end
-// as the bare probe's, so that the two measure the same work.
+// Starts the application as main does and quits once its windows are painted.
 #include "OrvanelApp.h"
-
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
+#include "QuitAfterFirstPaint.h"
 
 int main()
 {
     auto* app = new OrvanelApp;
-    QTimer::singleShot(0, qApp, [] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible())
-                window->repaint();
-        }
-        be_app->PostMessage(B_QUIT_REQUESTED);
-    });
+    QuitAfterFirstPaint probe([] { be_app->PostMessage(B_QUIT_REQUESTED); });
     app->Run();
     delete app;
     return 0;
