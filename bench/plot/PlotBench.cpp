@@ -2,20 +2,18 @@
 // draws it, into a device that only counts its calls. Replaces the global operator new to
 // count the heap allocations made while drawing, which must be none.
 #include "BPLCore.h"
+#include "CountingAllocator.h"
 #include "ElementData.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 namespace {
 
-std::atomic<long> allocationCount{0};
 
 // The graph window's plot view: 441 x 397 pixels at 3.5714 pixels per mm.
 constexpr int DEVICE_WIDTH = 440;
@@ -89,9 +87,9 @@ void RunPlot(benchmark::State& state, DrawPlot drawPlot)
     }
     long allocations = 0;
     for (auto _ : state) {
-        const long before = allocationCount.load(std::memory_order_relaxed);
+        const long before = AllocationCount();
         drawPlot(core);
-        allocations += allocationCount.load(std::memory_order_relaxed) - before;
+        allocations += AllocationCount() - before;
     }
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
     state.counters["device_calls"] =
@@ -126,55 +124,5 @@ void BM_DensityPlotLog(benchmark::State& state)
 BENCHMARK(BM_DensityPlotLog)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// Every plain form of new and delete is replaced, so that they pair with each other.
-void* operator new(std::size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
-{
-    return operator new(size, tag);
-}
-
-// GCC sees free() behind a delete of memory that came from new; here new is malloc.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 BENCHMARK_MAIN();

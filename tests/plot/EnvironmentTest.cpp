@@ -1,5 +1,6 @@
 // Plot environment: argument refusals, the standard and the equal-scale viewport, and the
 // box that each axis code selects.
+#include "CountingAllocator.h"
 #include "RecordingCore.h"
 
 #include <gtest/gtest.h>
@@ -198,3 +199,38 @@ TEST(PlotEnvironment, AxisCodeSelectsTheBoxOptions)
         }
     }
 }
+
+namespace {
+
+// The recording core's set-up with a device that keeps nothing, so drawing may not allocate.
+class SilentPlotCore : public RecordingCore {
+public:
+    void device_draw_line(short, short, short, short) override {}
+    void device_draw_polyline(short*, short*, int) override {}
+};
+
+TEST(PlotEnvironment, ACompletePlotAllocatesNothing)
+{
+    SilentPlotCore core;
+    core.SetUpDevice(BITMAP_VIEW_DEVICE);
+    core.plfntld(0);
+    ASSERT_NE(core.State().charHeight, 0);
+    std::vector<double> x, y, logY;
+    for (int z = 1; z <= 118; ++z) {
+        x.push_back(z);
+        y.push_back(0.5 * z + (z % 7));
+        logY.push_back(std::log10(y.back()));
+    }
+    const long before = AllocationCount();
+    core.plvpor(0.15, 0.85, 0.1, 0.9);
+    core.pllab("Atomic number Z", "Electrical conductivity (10#u6#d/Ohm cm)", "");
+    core.plenv(-5, 125, -10, 80, 0, 0);
+    core.plpoin(int(x.size()), x.data(), y.data(), 0);
+    core.plenv(-5, 125, -1, 2, 0, 20);
+    core.plpoin(int(x.size()), x.data(), logY.data(), 9);
+    core.pljoin(-5, 1, 113.75, 1);
+    core.plptex(122.5, 1, 0, 0, 1.0, "Uuo");
+    EXPECT_EQ(AllocationCount() - before, 0);
+}
+
+} // namespace

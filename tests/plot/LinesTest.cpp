@@ -1,15 +1,13 @@
 // Line output and clipping: the segment clipper, the joining of runs into device calls,
 // the pen, dashed styles, world polylines, and drawing without allocating.
 //
-// The last section replaces the global operator new and delete of the whole test program
-// with versions over malloc and free that count every allocation.
+// The test program counts its allocations (CountingAllocator).
+#include "CountingAllocator.h"
 #include "RecordingCore.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 using namespace plottest;
@@ -342,8 +340,6 @@ TEST(PlotPolyline, OnePointMovesThePenOnly)
 
 namespace {
 
-std::atomic<long> allocationCount{0};
-
 // A core with the base class's silent device and its pen and clipper made public.
 class SilentCore : public BPLCore {
 public:
@@ -358,55 +354,6 @@ public:
 
 } // namespace
 
-// Every plain form of new and delete is replaced, so that they pair with each other.
-void* operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    ++allocationCount;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
-{
-    return operator new(size, tag);
-}
-
-// GCC sees free() behind a delete of memory that came from new; here new is malloc.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 TEST(PlotLineAllocation, DrawingAllocatesNothing)
 {
@@ -429,14 +376,14 @@ TEST(PlotLineAllocation, DrawingAllocatesNothing)
     }
 
     // The vectors above went through the counting operator new.
-    const long before = allocationCount.load();
+    const long before = AllocationCount();
     ASSERT_GT(before, 0);
     core.pljoin(-100, -5, 2000, 5);
     core.plline(int(wx.size()), wx.data(), wy.data());
     core.plP_pllclp(px.data(), py.data(), int(px.size()), 0, 400, 0, 300);
     core.plP_movphy(-10, -10);
     core.plP_draphy(410, 310);
-    const long during = allocationCount.load() - before;
+    const long during = AllocationCount() - before;
 
     EXPECT_EQ(during, 0);
 }
