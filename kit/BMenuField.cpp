@@ -70,6 +70,8 @@ const char* BMenuField::MenuLabel() const { return menu ? menu->ShownLabel() : "
 
 void BMenuField::MenuLabelChanged() { parts->button->setText(ToQString(MenuLabel())); }
 
+void BMenuField::FrameResized(float, float) { Layout(); }
+
 void BMenuField::Layout()
 {
     const int width = Bounds().IntegerWidth() + 1;

@@ -21,6 +21,8 @@ public:
     // The text the menu button shows.
     const char* MenuLabel() const;
 
+    void FrameResized(float width, float height) override;
+
     struct Parts;
 
 private:

@@ -76,6 +76,8 @@ void BTextControl::FontChanged()
     parts->field->setFont(WidgetOf(this)->font());
 }
 
+void BTextControl::FrameResized(float, float) { Layout(); }
+
 void BTextControl::Layout()
 {
     const int width = Bounds().IntegerWidth() + 1;

@@ -17,6 +17,8 @@ public:
     float Divider() const { return divider; }
     void MakeFocus(bool focus = true) override;
 
+    void FrameResized(float width, float height) override;
+
     struct Parts;
 
 protected:

@@ -192,9 +192,12 @@ void BView::MoveTo(float x, float y)
 
 void BView::ResizeTo(float width, float height)
 {
+    if (width == frame.Width() && height == frame.Height())
+        return;
     frame.right = frame.left + width;
     frame.bottom = frame.top + height;
     PlaceWidget();
+    FrameResized(width, height);
 }
 
 void BView::GetPreferredSize(float* width, float* height)

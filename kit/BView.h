@@ -26,6 +26,8 @@ public:
     virtual void Draw(BRect updateRect);
     virtual void MouseDown(BPoint where);
     virtual void MakeFocus(bool focus = true);
+    // Called after the view's size changed.
+    virtual void FrameResized(float /*width*/, float /*height*/) {}
 
     // ---- the tree ----
     void AddChild(BView* view);

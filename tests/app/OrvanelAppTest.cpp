@@ -1,5 +1,14 @@
 // The application: start-up windows, the quit sequence and the relay of messages.
+#include "BBitmap.h"
+#include "BButton.h"
+#include "BMenuItem.h"
 #include "BMessage.h"
+#include "ElementButton.h"
+#include "BPopUpMenu.h"
+#include "ElementsGraphView.h"
+#include "ElementsGraphWindow.h"
+#include "ElementsInfoWindow.h"
+#include "P_VIZEzor.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
 #include "MessageCodes.h"
@@ -101,6 +110,71 @@ TEST(OrvanelApp, OtherMessagesAndBadElementNumbersOpenNothing)
     }
     ProcessEvents();
     EXPECT_EQ(app.CountWindows(), windows);
+}
+
+} // namespace
+
+namespace {
+
+template <class W>
+W* NewestWindow()
+{
+    for (int32 i = be_app->CountWindows() - 1; i >= 0; --i) {
+        if (auto* window = dynamic_cast<W*>(be_app->WindowAt(i)))
+            return window;
+    }
+    return nullptr;
+}
+
+int CountMarkPixels(const BBitmap* bitmap)
+{
+    constexpr rgb_color MARK = {0, 130, 255, 255};
+    int count = 0;
+    for (int32 y = 0; y <= bitmap->Bounds().IntegerHeight(); ++y) {
+        for (int32 x = 0; x <= bitmap->Bounds().IntegerWidth(); ++x)
+            count += bitmap->ColorAt(x, y) == MARK;
+    }
+    return count;
+}
+
+TEST(OrvanelApp, StartsWithTheGraphWindowBehindTheTable)
+{
+    OrvanelApp app;
+    ASSERT_EQ(app.CountWindows(), 2);
+    auto* graph = dynamic_cast<ElementsGraphWindow*>(app.WindowAt(0));
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->Frame(), BRect(50, 50, 500, 500));
+    EXPECT_STREQ(graph->Title(), "OrvanelApp Graphs");
+    EXPECT_FALSE(graph->IsHidden());
+    EXPECT_NE(dynamic_cast<ElementsTableWindow*>(app.WindowAt(1)), nullptr);
+}
+
+// The About box runs its own loop; meanwhile "Show Element" in an info window still marks
+// the graph, as the user would see it.
+TEST(OrvanelApp, ShowElementMarksTheGraphWhileTheAboutBoxIsOpen)
+{
+    OrvanelApp app;
+    ProcessEvents();
+    ElementsGraphWindow* graph = NewestWindow<ElementsGraphWindow>();
+    ElementsTableWindow* table = NewestWindow<ElementsTableWindow>();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_NE(table, nullptr);
+    ChooseMenuItem(graph->GraphView()->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + 6));
+    Click(table->ButtonOf(26));
+    ElementsInfoWindow* info = NewestWindow<ElementsInfoWindow>();
+    ASSERT_NE(info, nullptr);
+
+    const BBitmap* plot = graph->GraphView()->PlotView()->Bitmap();
+    int marksWhileOpen = -1;
+    const AlertRunner previous = SetAlertRunner([&](const AlertRecord&) {
+        Click(FindViews<BButton>(info).at(0));
+        marksWhileOpen = CountMarkPixels(plot);
+        return int32(0);
+    });
+    app.PostMessage(B_ABOUT_REQUESTED);
+    ProcessEvents();
+    SetAlertRunner(previous);
+    EXPECT_GT(marksWhileOpen, 0);
 }
 
 } // namespace

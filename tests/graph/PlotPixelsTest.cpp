@@ -62,8 +62,10 @@ protected:
     void ExpectGolden(const char* name)
     {
         const std::string path = std::string(ORVANEL_TEST_DATA_DIR) + "/golden/" + name;
-        if (std::getenv("ORVANEL_UPDATE_GOLDEN") != nullptr)
+        // ORVANEL_UPDATE_GOLDEN=1 writes the goldens anew; look at them before committing.
+        if (std::getenv("ORVANEL_UPDATE_GOLDEN") != nullptr) {
             ASSERT_TRUE(SaveBitmapPng(plot.Bitmap(), path));
+        }
         std::string why;
         EXPECT_TRUE(MatchesPng(plot.Bitmap(), path, &why)) << why;
     }
