@@ -17,13 +17,14 @@ bool IsSet(const char* name)
 bool HasDisplay() { return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 } // namespace
 
-int OrvanelMain()
+int OrvanelMain(const char* program)
 {
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "orvanel: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                      "Run it on a desktop, or under a virtual display:\n"
-                     "    xvfb-run -a orvanel\n");
+                     "    xvfb-run -a %s\n",
+                     program);
         return 2;
     }
     auto* app = new OrvanelApp;

@@ -1,4 +1,4 @@
 // orvanel: the periodic table of the elements.
 #include "OrvanelMain.h"
 
-int main() { return OrvanelMain(); }
+int main(int, char** argv) { return OrvanelMain(argv[0]); }
