@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 using namespace KitTesting;
@@ -175,6 +177,42 @@ TEST(OrvanelApp, ShowElementMarksTheGraphWhileTheAboutBoxIsOpen)
     ProcessEvents();
     SetAlertRunner(previous);
     EXPECT_GT(marksWhileOpen, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Unsets an environment variable for the test's span.
+class UnsetEnvironment {
+public:
+    explicit UnsetEnvironment(const char* name) : name(name)
+    {
+        if (const char* value = std::getenv(name))
+            saved = value;
+        unsetenv(name);
+    }
+    ~UnsetEnvironment()
+    {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+TEST(OrvanelMain, WithoutADisplaySaysHowToRunAndFails)
+{
+    UnsetEnvironment platform("QT_QPA_PLATFORM");
+    UnsetEnvironment x11("DISPLAY");
+    UnsetEnvironment wayland("WAYLAND_DISPLAY");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OrvanelMain("./build/app/orvanel"), 2);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("no display"), std::string::npos);
+    EXPECT_NE(message.find("xvfb-run -a ./build/app/orvanel"), std::string::npos);
 }
 
 } // namespace
