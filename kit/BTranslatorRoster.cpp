@@ -34,7 +34,7 @@ enum class Setting { None, Quality, Compression };
 int32 ZlibLevelAsRatio(int32 level) { return (std::clamp(level, 0, 9) * 91 + 8) / 9; }
 int32 Unchanged(int32 value) { return value; }
 
-struct TranslatorSpec {
+struct TranslatorKind {
     translator_id id;
     const char* qtFormat;
     translation_format format;
@@ -53,7 +53,7 @@ constexpr float OWN_QUALITY = 0.8f;
 constexpr float OWN_CAPABILITY = 0.8f;
 
 // Stable ids: a translator keeps its id whether or not the others are installed.
-const TranslatorSpec TRANSLATORS[] = {
+const TranslatorKind TRANSLATORS[] = {
     {1, "png", {B_PNG_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/png", "PNG image"},
      "PNG images", "Writes lossless PNG images, with alpha.", Setting::Compression, DEFAULT_PNG_COMPRESSION,
      {"compression", "Compression level", 0, 9, false, "Fast", "Small"}, ZlibLevelAsRatio},
@@ -214,20 +214,20 @@ status_t ReadBitmap(BPositionIO* source, raw_bitmap_header* header, QImage* imag
 } // namespace
 
 struct BTranslatorRoster::Translator {
-    const TranslatorSpec* spec;
+    const TranslatorKind* kind;
     translation_format formats[2];
     BMessage settings;
 
-    explicit Translator(const TranslatorSpec* spec) : spec(spec), formats{RAW_BITMAP_FORMAT, spec->format}
+    explicit Translator(const TranslatorKind* kind) : kind(kind), formats{RAW_BITMAP_FORMAT, kind->format}
     {
-        if (const char* field = SettingField(spec->setting))
-            settings.AddInt32(field, spec->defaultValue);
+        if (const char* field = SettingField(kind->setting))
+            settings.AddInt32(field, kind->defaultValue);
     }
 
     int32 SettingValue(const BMessage* ioExtension) const
     {
-        const char* field = SettingField(spec->setting);
-        int32 value = spec->defaultValue;
+        const char* field = SettingField(kind->setting);
+        int32 value = kind->defaultValue;
         if (ioExtension == nullptr || ioExtension->FindInt32(field, &value) != B_OK)
             settings.FindInt32(field, &value);
         return value;
@@ -237,11 +237,11 @@ struct BTranslatorRoster::Translator {
     {
         PositionDevice device(destination);
         device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        QImageWriter writer(&device, spec->qtFormat);
-        const int32 value = spec->toWriter(SettingValue(ioExtension));
-        if (spec->setting == Setting::Quality)
+        QImageWriter writer(&device, kind->qtFormat);
+        const int32 value = kind->toWriter(SettingValue(ioExtension));
+        if (kind->setting == Setting::Quality)
             writer.setQuality(value);
-        else if (spec->setting == Setting::Compression)
+        else if (kind->setting == Setting::Compression)
             writer.setCompression(value);
         const bool written = writer.write(image);
         if (device.Error() != B_OK)
@@ -259,9 +259,9 @@ BTranslatorRoster* BTranslatorRoster::Default()
 BTranslatorRoster::BTranslatorRoster()
 {
     const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
-    for (const TranslatorSpec& spec : TRANSLATORS) {
-        if (writable.contains(QByteArray(spec.qtFormat)))
-            translators.push_back(std::make_unique<Translator>(&spec));
+    for (const TranslatorKind& kind : TRANSLATORS) {
+        if (writable.contains(QByteArray(kind.qtFormat)))
+            translators.push_back(std::make_unique<Translator>(&kind));
     }
 }
 
@@ -270,7 +270,7 @@ BTranslatorRoster::~BTranslatorRoster() = default;
 BTranslatorRoster::Translator* BTranslatorRoster::Find(translator_id id) const
 {
     for (const auto& translator : translators) {
-        if (translator->spec->id == id)
+        if (translator->kind->id == id)
             return translator.get();
     }
     return nullptr;
@@ -282,7 +282,7 @@ status_t BTranslatorRoster::GetAllTranslators(translator_id** outList, int32* ou
         return B_BAD_VALUE;
     *outList = new translator_id[translators.size()];
     for (size_t i = 0; i < translators.size(); ++i)
-        (*outList)[i] = translators[i]->spec->id;
+        (*outList)[i] = translators[i]->kind->id;
     *outCount = int32(translators.size());
     return B_OK;
 }
@@ -294,9 +294,9 @@ status_t BTranslatorRoster::GetTranslatorInfo(translator_id id, const char** out
     if (translator == nullptr)
         return B_NO_TRANSLATOR;
     if (outName)
-        *outName = translator->spec->translatorName;
+        *outName = translator->kind->translatorName;
     if (outInfo)
-        *outInfo = translator->spec->info;
+        *outInfo = translator->kind->info;
     if (outVersion)
         *outVersion = TRANSLATOR_VERSION;
     return B_OK;
@@ -323,10 +323,10 @@ status_t BTranslatorRoster::MakeConfigurationView(translator_id id, BMessage*, B
     Translator* translator = Find(id);
     if (translator == nullptr)
         return B_NO_TRANSLATOR;
-    if (translator->spec->setting == Setting::None)
+    if (translator->kind->setting == Setting::None)
         return B_NOT_ALLOWED;
-    auto* view = new TranslatorConfigView(outExtent->Width() + 1, translator->spec->translatorName,
-                                          translator->spec->option, &translator->settings);
+    auto* view = new TranslatorConfigView(outExtent->Width() + 1, translator->kind->translatorName,
+                                          translator->kind->option, &translator->settings);
     *outView = view;
     *outExtent = view->Bounds();
     return B_OK;
@@ -340,14 +340,14 @@ status_t BTranslatorRoster::Translate(translator_id id, BPositionIO* source, BMe
     const Translator* translator = Find(id);
     if (translator == nullptr)
         return B_NO_TRANSLATOR;
-    if (wantOutputType != translator->spec->format.type && wantOutputType != B_TRANSLATOR_BITMAP)
+    if (wantOutputType != translator->kind->format.type && wantOutputType != B_TRANSLATOR_BITMAP)
         return B_NO_TRANSLATOR;
 
     raw_bitmap_header header;
     QImage image;
     if (status_t status = ReadBitmap(source, &header, &image); status != B_OK)
         return status;
-    if (wantOutputType == translator->spec->format.type)
+    if (wantOutputType == translator->kind->format.type)
         return translator->Encode(image, destination, ioExtension);
 
     // The raw format again: the header and tightly packed rows.

@@ -14,11 +14,10 @@
 #include "MessageCodes.h"
 #include "OrvanelApp.h"
 #include "OrvanelMain.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 using namespace KitTesting;
@@ -183,31 +182,11 @@ TEST(OrvanelApp, ShowElementMarksTheGraphWhileTheAboutBoxIsOpen)
 
 namespace {
 
-// Unsets an environment variable for the test's span.
-class UnsetEnvironment {
-public:
-    explicit UnsetEnvironment(const char* name) : name(name)
-    {
-        if (const char* value = std::getenv(name))
-            saved = value;
-        unsetenv(name);
-    }
-    ~UnsetEnvironment()
-    {
-        if (saved)
-            setenv(name, saved->c_str(), 1);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> saved;
-};
-
 TEST(OrvanelMain, WithoutADisplaySaysHowToRunAndFails)
 {
-    UnsetEnvironment platform("QT_QPA_PLATFORM");
-    UnsetEnvironment x11("DISPLAY");
-    UnsetEnvironment wayland("WAYLAND_DISPLAY");
+    ScopedEnvironment platform("QT_QPA_PLATFORM", std::nullopt);
+    ScopedEnvironment x11("DISPLAY", std::nullopt);
+    ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
     testing::internal::CaptureStderr();
     EXPECT_EQ(OrvanelMain("./build/app/orvanel"), 2);
     const std::string message = testing::internal::GetCapturedStderr();

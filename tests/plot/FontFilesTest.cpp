@@ -1,6 +1,7 @@
 // Font files: the reader, path building, the two-step lookup, loading and switching sets,
 // the checks that keep a damaged file from loading, and the font sets the build generates.
 #include "RecordingCore.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -161,33 +162,6 @@ std::FILE* FileWith(const std::vector<uint8_t>& bytes)
     return file;
 }
 
-// Sets or unsets an environment variable for its lifetime.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name(name)
-    {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
-
 class TempDir {
 public:
     TempDir()
@@ -214,9 +188,9 @@ protected:
     fs::path standardPath = dir.path / "standard.fnt";
     fs::path extendedPath = dir.path / "extended.fnt";
     fs::path libraryDir = dir.path / "lib";
-    ScopedEnv standardSetting{"ORVANEL_STANDARD_FONT", standardPath.string()};
-    ScopedEnv extendedSetting{"ORVANEL_EXTENDED_FONT", extendedPath.string()};
-    ScopedEnv librarySetting{"ORVANEL_FONT_LIBDIR", libraryDir.string()};
+    ScopedEnvironment standardSetting{"ORVANEL_STANDARD_FONT", standardPath.string()};
+    ScopedEnvironment extendedSetting{"ORVANEL_EXTENDED_FONT", extendedPath.string()};
+    ScopedEnvironment librarySetting{"ORVANEL_FONT_LIBDIR", libraryDir.string()};
 
     // Where plLibOpen's second attempt looks for a file: library folder, "/", path as given.
     fs::path BelowLibrary(const fs::path& path) const
@@ -771,8 +745,8 @@ bool IsMarkerCode(int code) { return code < 32 || code == 127; }
 
 TEST(GeneratedFonts, DefaultSettingsFindTheStandardSetWithNoSetUp)
 {
-    ScopedEnv standard("ORVANEL_STANDARD_FONT", std::nullopt);
-    ScopedEnv library("ORVANEL_FONT_LIBDIR", std::nullopt);
+    ScopedEnvironment standard("ORVANEL_STANDARD_FONT", std::nullopt);
+    ScopedEnvironment library("ORVANEL_FONT_LIBDIR", std::nullopt);
     AlertRecorder alerts;
     FontCore core;
     testing::internal::CaptureStderr();
@@ -788,7 +762,7 @@ TEST_P(GeneratedFontSet, HasEveryCodeOfFourFontsWithCentredMarkersAndLettersOnTh
 {
     std::optional<fs::path> path = BuiltFontFile(GetParam());
     ASSERT_TRUE(path) << GetParam() << " not below " << ORVANEL_FONT_BUILD_DIR << ": build target fonts";
-    ScopedEnv standard("ORVANEL_STANDARD_FONT", path->string());
+    ScopedEnvironment standard("ORVANEL_STANDARD_FONT", path->string());
     AlertRecorder alerts;
     FontCore core;
     core.plfntld(0);

@@ -6,6 +6,7 @@
 // round device (4 pixels per mm) with character and symbol height 5 mm, one glyph grid unit
 // is 0.25 mm, exactly one pixel.
 #include "RecordingCore.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -120,30 +121,6 @@ std::vector<uint8_t> ThreeCodeFontBytes()
     return {std::begin(bytes), std::end(bytes)};
 }
 
-// Sets an environment variable while it lives, then restores the previous value.
-class EnvironmentSetting {
-public:
-    EnvironmentSetting(const char* name, const std::string& value) : name(name)
-    {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~EnvironmentSetting()
-    {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    EnvironmentSetting(const EnvironmentSetting&) = delete;
-    EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
-
 // A font file in the temporary folder, removed with the object.
 class FontFile {
 public:
@@ -193,7 +170,7 @@ public:
     // Loads a font file as the standard set.
     void LoadFont(const fs::path& path)
     {
-        EnvironmentSetting standard("ORVANEL_STANDARD_FONT", path.string());
+        ScopedEnvironment standard("ORVANEL_STANDARD_FONT", path.string());
         plfntld(0);
     }
 
