@@ -108,6 +108,11 @@ protected:
     int32_t plP_wcpcy(double y) const;
 
     // ---- device set-up and subpages ----
+    enum class FontLoading { Load, Skip };
+    // The device set-up of a bitmap view of (width + 1) x (height + 1) pixels: resolution,
+    // pixel ranges, level 1, the standard font set, subpage sizes, label digits where still
+    // 0, clip on the whole device, subpage 1.
+    void plP_setupDevice(int width, int height, double pixelsPerMm, FontLoading fonts = FontLoading::Load);
     void plP_setphy(int xmin, int xmax, int ymin, int ymax);
     void plP_setpxl(double xpmm, double ypmm);
     void plP_subpInit();

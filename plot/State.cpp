@@ -10,6 +10,7 @@
 //   plP_dcmm*, plP_mmdc*       ndc <-> mm
 //   plP_dcsc*                  ndc -> subpage
 //   plP_wcpc*                  world -> physical
+//   plP_setupDevice            the whole device set-up of a bitmap view
 //   plP_setphy, plP_setpxl     device pixel ranges and resolution
 //   plP_subpInit, plP_setsub   subpage layout, default sizes, current subpage
 //   pladv, plgspa, plssub      select a subpage, read it in mm, (no) subpage layout
@@ -184,6 +185,25 @@ void BPLCore::plP_setpxl(double xpmm, double ypmm)
 {
     plsc->pixelsPerMmX = xpmm;
     plsc->pixelsPerMmY = ypmm;
+}
+
+// plP_setupDevice: resolution, pixel ranges and level 1; the standard fonts; subpage sizes;
+// label digits where still unset; the clip rectangle on the whole device; subpage 1.
+void BPLCore::plP_setupDevice(int width, int height, double pixelsPerMm, FontLoading fonts)
+{
+    constexpr int LABEL_DIGITS = 4;
+    plP_setpxl(pixelsPerMm, pixelsPerMm);
+    plP_setphy(0, width, 0, height);
+    plsc->initLevel = 1;
+    if (fonts == FontLoading::Load)
+        plfntld(0);
+    plP_subpInit();
+    if (plsc->xDigitsMax == 0)
+        plsc->xDigitsMax = LABEL_DIGITS;
+    if (plsc->yDigitsMax == 0)
+        plsc->yDigitsMax = LABEL_DIGITS;
+    plP_sclp(plsc->physXMin, plsc->physXMax, plsc->physYMin, plsc->physYMax);
+    pladv(0);
 }
 
 // plP_subpInit: at least one subpage each way, none selected, sizes from the device size.

@@ -5,7 +5,6 @@
 
 namespace {
 constexpr double PIXELS_PER_MM = 3.5714;
-constexpr int LABEL_DIGITS = 4;
 } // namespace
 
 VIZEzor::VIZEzor(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
@@ -15,20 +14,8 @@ VIZEzor::VIZEzor(BRect frame, const char* name, uint32 resizingMode, uint32 flag
     offscreenView = new BView(viewBounds, nullptr, B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
     offscreenBitmap->AddChild(offscreenView);
 
-    plP_setpxl(PIXELS_PER_MM, PIXELS_PER_MM);
-    plP_setphy(0, int(viewBounds.right - viewBounds.left), 0, int(viewBounds.bottom - viewBounds.top));
-    plsc->initLevel = 1;
-    plfntld(0);
-    plP_subpInit();
-    if (plsc->xDigitsMax == 0)
-        plsc->xDigitsMax = LABEL_DIGITS;
-    if (plsc->yDigitsMax == 0)
-        plsc->yDigitsMax = LABEL_DIGITS;
-    plsc->clipXMin = plsc->physXMin;
-    plsc->clipXMax = plsc->physXMax;
-    plsc->clipYMin = plsc->physYMin;
-    plsc->clipYMax = plsc->physYMax;
-    pladv(0);
+    plP_setupDevice(int(viewBounds.right - viewBounds.left), int(viewBounds.bottom - viewBounds.top),
+                    PIXELS_PER_MM);
 }
 
 VIZEzor::~VIZEzor()

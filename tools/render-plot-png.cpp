@@ -24,7 +24,6 @@ namespace {
 constexpr int DEVICE_WIDTH = 440;   // physical x 0..440: 441 pixels
 constexpr int DEVICE_HEIGHT = 396;  // physical y 0..396: 397 pixels
 constexpr double PIXELS_PER_MM = 3.5714;
-constexpr int LABEL_DIGITS = 4;
 constexpr double X_MIN = -5;
 constexpr double X_MAX = 125;
 constexpr int MARKER_CODE = 0;
@@ -51,16 +50,7 @@ public:
     CanvasCore() : pixels(size_t(WIDTH) * HEIGHT * 4)
     {
         Erase();
-        // The bitmap view's device set-up.
-        plP_setpxl(PIXELS_PER_MM, PIXELS_PER_MM);
-        plP_setphy(0, DEVICE_WIDTH, 0, DEVICE_HEIGHT);
-        plsc->initLevel = 1;
-        plfntld(0);
-        plP_subpInit();
-        plsc->xDigitsMax = LABEL_DIGITS;
-        plsc->yDigitsMax = LABEL_DIGITS;
-        plP_sclp(plsc->physXMin, plsc->physXMax, plsc->physYMin, plsc->physYMax);
-        pladv(0);
+        plP_setupDevice(DEVICE_WIDTH, DEVICE_HEIGHT, PIXELS_PER_MM);
     }
 
     bool FontLoaded() const { return fontLoaded != 0; }

@@ -19,7 +19,6 @@ namespace {
 constexpr int DEVICE_WIDTH = 440;
 constexpr int DEVICE_HEIGHT = 396;
 constexpr double PIXELS_PER_MM = 3.5714;
-constexpr int LABEL_DIGITS = 4;
 constexpr double X_MIN = -5;
 constexpr double X_MAX = 125;
 constexpr int MARKER_CODE = 0;
@@ -33,15 +32,7 @@ public:
 
     CountingCore()
     {
-        plP_setpxl(PIXELS_PER_MM, PIXELS_PER_MM);
-        plP_setphy(0, DEVICE_WIDTH, 0, DEVICE_HEIGHT);
-        plsc->initLevel = 1;
-        plfntld(0);
-        plP_subpInit();
-        plsc->xDigitsMax = LABEL_DIGITS;
-        plsc->yDigitsMax = LABEL_DIGITS;
-        plP_sclp(plsc->physXMin, plsc->physXMax, plsc->physYMin, plsc->physYMax);
-        pladv(0);
+        plP_setupDevice(DEVICE_WIDTH, DEVICE_HEIGHT, PIXELS_PER_MM);
         plvsta();
     }
 

@@ -18,12 +18,7 @@ class FuzzCore : public BPLCore {
 public:
     FuzzCore()
     {
-        plP_setpxl(3.5714, 3.5714);
-        plP_setphy(0, 440, 0, 396);
-        plsc->initLevel = 1;
-        plP_subpInit();
-        plP_sclp(0, 440, 0, 396);
-        pladv(0);
+        plP_setupDevice(440, 396, 3.5714, FontLoading::Skip);
     }
 
     // Fetches every glyph the index could name, then writes and marks with whatever loaded.

@@ -18,15 +18,7 @@ class FuzzCore : public BPLCore {
 public:
     FuzzCore()
     {
-        plP_setpxl(3.5714, 3.5714);
-        plP_setphy(0, 440, 0, 396);
-        plsc->initLevel = 1;
-        plfntld(0);
-        plP_subpInit();
-        plsc->xDigitsMax = 4;
-        plsc->yDigitsMax = 4;
-        plP_sclp(0, 440, 0, 396);
-        pladv(0);
+        plP_setupDevice(440, 396, 3.5714);
         plvsta();
         plwind(-5.0, 125.0, -1.0, 1.0);
     }

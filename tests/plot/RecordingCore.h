@@ -103,16 +103,7 @@ public:
     // device, subpage 1.
     void SetUpDevice(const Device& device)
     {
-        plP_setpxl(device.pixelsPerMm, device.pixelsPerMm);
-        plP_setphy(0, device.width, 0, device.height);
-        plsc->initLevel = 1;
-        plP_subpInit();
-        if (plsc->xDigitsMax == 0)
-            plsc->xDigitsMax = 4;
-        if (plsc->yDigitsMax == 0)
-            plsc->yDigitsMax = 4;
-        plP_sclp(plsc->physXMin, plsc->physXMax, plsc->physYMin, plsc->physYMax);
-        pladv(0);
+        plP_setupDevice(device.width, device.height, device.pixelsPerMm, FontLoading::Skip);
     }
 
     // State and transforms.
