@@ -134,6 +134,27 @@ void ChooseMenuItem(BMenuItem* item)
     ProcessEvents();
 }
 
+bool ChooseFromMenuField(BMenuField* field, const char* label)
+{
+    bool chosen = false;
+    // The click runs the pop-up's own loop; the item is clicked from inside it.
+    QTimer::singleShot(0, qApp, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (popup == nullptr)
+            return;
+        for (QAction* action : popup->actions()) {
+            if (action->text() == ToQString(label)) {
+                QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(action).center());
+                chosen = true;
+                return;
+            }
+        }
+        popup->close();
+    });
+    Click(field);
+    return chosen;
+}
+
 void RequestClose(BWindow* window)
 {
     WindowWidget(window)->close();

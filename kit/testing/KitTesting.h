@@ -38,6 +38,9 @@ void PressArrow(BView* view, Arrow arrow);
 // A click at a point of what the view shows, relative to its top-left corner.
 void ClickAt(BView* view, BPoint where);
 void ChooseMenuItem(BMenuItem* item);
+// Opens the menu field's pop-up with a click on its button, then clicks the item labelled so;
+// false when the menu did not pop up or has no such item.
+bool ChooseFromMenuField(BMenuField* field, const char* label);
 // The window system's close request, as from the close box.
 void RequestClose(BWindow* window);
 

@@ -39,12 +39,8 @@ protected:
         plot = view->PlotView();
     }
 
-    void Choose(int32 n)
-    {
-        BMenuItem* item = view->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + n);
-        ASSERT_NE(item, nullptr);
-        ChooseMenuItem(item);
-    }
+    // Pops the property menu up with a click and clicks property n, as the user does.
+    void Choose(int32 n) { ASSERT_TRUE(ChooseFromMenuField(view->PropertyField(), PROPERTY_TABLE[n].menuLabel)); }
 
     void Mark(int32 z)
     {
