@@ -134,10 +134,11 @@ void ChooseMenuItem(BMenuItem* item)
     ProcessEvents();
 }
 
-bool ChooseFromMenuField(BMenuField* field, const char* label)
+namespace {
+// Runs open, which pops a menu up and runs its loop, and clicks the item labelled so in it.
+bool ClickInNextPopup(const char* label, const std::function<void()>& open)
 {
     bool chosen = false;
-    // The click runs the pop-up's own loop; the item is clicked from inside it.
     QTimer::singleShot(0, qApp, [&] {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (popup == nullptr)
@@ -151,8 +152,20 @@ bool ChooseFromMenuField(BMenuField* field, const char* label)
         }
         popup->close();
     });
-    Click(field);
+    open();
+    ProcessEvents();
     return chosen;
+}
+} // namespace
+
+bool ChooseFromMenuField(BMenuField* field, const char* label)
+{
+    return ClickInNextPopup(label, [field] { Click(field); });
+}
+
+bool ChooseFromMenuBar(BView* menuBar, BPoint title, const char* label)
+{
+    return ClickInNextPopup(label, [=] { ClickAt(menuBar, title); });
 }
 
 void RequestClose(BWindow* window)

@@ -41,6 +41,8 @@ void ChooseMenuItem(BMenuItem* item);
 // Opens the menu field's pop-up with a click on its button, then clicks the item labelled so;
 // false when the menu did not pop up or has no such item.
 bool ChooseFromMenuField(BMenuField* field, const char* label);
+// Clicks the menu bar at the point of a menu's title, then the item labelled so.
+bool ChooseFromMenuBar(BView* menuBar, BPoint title, const char* label);
 // The window system's close request, as from the close box.
 void RequestClose(BWindow* window);
 

@@ -73,7 +73,7 @@ TEST(OrvanelApp, QuitMenuItemQuitsEveryWindow)
     RunLater([] {
         ElementsTableWindow* table = TableWindow();
         ASSERT_NE(table, nullptr);
-        table->PostMessage(B_QUIT_REQUESTED);
+        EXPECT_TRUE(ChooseFromMenuBar(table->KeyMenuBar(), BPoint(10, 8), "Quit"));
     });
     app.Run();
     EXPECT_EQ(app.CountWindows(), 0);
@@ -82,9 +82,10 @@ TEST(OrvanelApp, QuitMenuItemQuitsEveryWindow)
 TEST(OrvanelApp, AboutBoxCreditsTheSources)
 {
     OrvanelApp app;
-    AlertRecorder alerts;
-    app.PostMessage(B_ABOUT_REQUESTED);
     ProcessEvents();
+    AlertRecorder alerts;
+    ElementsTableWindow* table = TableWindow();
+    ASSERT_TRUE(ChooseFromMenuBar(table->KeyMenuBar(), BPoint(10, 8), "About..."));
     ASSERT_EQ(alerts.alerts.size(), 1u);
     const AlertRecord& about = alerts.alerts[0];
     EXPECT_EQ(about.title, "");
