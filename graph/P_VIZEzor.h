@@ -31,7 +31,6 @@ public:
     int32 PointCount() const { return pointCount; }
     const std::vector<double>& XValues() const { return xValues; }
     const std::vector<double>& YValues() const { return yValues; }
-    const PLState& PlotState() const { return State(); }
 
 private:
     void SetPenColor(rgb_color color);

@@ -38,6 +38,24 @@ int OpenFlags(uint32 openMode)
         flags |= O_APPEND;
     return flags;
 }
+
+// Writes all of buffer: a short write is continued, so that a success always means every
+// byte. call(bytes, count, done) makes one system call for the rest from offset done.
+template <class WriteCall>
+ssize_t WriteAll(const void* buffer, size_t size, WriteCall call)
+{
+    const char* bytes = static_cast<const char*>(buffer);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t count = call(bytes + done, size - done, done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return StatusFromErrno(errno);
+        done += size_t(count);
+    }
+    return ssize_t(done);
+}
 } // namespace
 
 BFile::BFile(const char* path, uint32 openMode) { SetTo(path, openMode); }
@@ -121,18 +139,7 @@ ssize_t BFile::Write(const void* buffer, size_t size)
 {
     if (fd < 0)
         return B_NO_INIT;
-    // A short write is continued, so that a success always means every byte.
-    const char* bytes = static_cast<const char*>(buffer);
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t count = ::write(fd, bytes + done, size - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return StatusFromErrno(errno);
-        done += size_t(count);
-    }
-    return ssize_t(done);
+    return WriteAll(buffer, size, [this](const char* bytes, size_t count, size_t) { return ::write(fd, bytes, count); });
 }
 
 ssize_t BFile::ReadAt(off_t position, void* buffer, size_t size)
@@ -150,17 +157,9 @@ ssize_t BFile::WriteAt(off_t position, const void* buffer, size_t size)
 {
     if (fd < 0)
         return B_NO_INIT;
-    const char* bytes = static_cast<const char*>(buffer);
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t count = ::pwrite(fd, bytes + done, size - done, position + off_t(done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return StatusFromErrno(errno);
-        done += size_t(count);
-    }
-    return ssize_t(done);
+    return WriteAll(buffer, size, [this, position](const char* bytes, size_t count, size_t done) {
+        return ::pwrite(fd, bytes, count, position + off_t(done));
+    });
 }
 
 off_t BFile::Seek(off_t position, uint32 seekMode)

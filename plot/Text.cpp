@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -121,6 +122,26 @@ bool IsEndPair(const signed char* strokes, int i)
 bool IsPenUpPair(const signed char* strokes, int i)
 {
     return strokes[2 * i] == MARK && strokes[2 * i + 1] == 0;
+}
+
+// Walks a glyph record's points from pair 2 to its end pair or the last pair taken:
+// place(cx, cy) gives a point's physical position; the first point after a pen-up is a
+// move, every other a draw, both handed to stroke(x, y, move).
+template <class Place, class Stroke>
+void WalkStrokes(const signed char* strokes, Place place, Stroke stroke)
+{
+    bool penUp = true;
+    for (int i = HEADER_PAIRS; i < MAX_RECORD_PAIRS; ++i) {
+        if (IsEndPair(strokes, i))
+            break;
+        if (IsPenUpPair(strokes, i)) {
+            penUp = true;
+            continue;
+        }
+        const auto [px, py] = place(strokes[2 * i], strokes[2 * i + 1]);
+        stroke(px, py, penUp);
+        penUp = false;
+    }
 }
 
 // Saves the plot state's line style and makes it solid while it lives: text and markers are
@@ -288,22 +309,15 @@ void BPLCore::plchar(signed char* strokes, const double* xform, int base, int ov
         return AddClamped(refy, plP_nearest(ypmm * (xform[2] * x + xform[3] * y)));
     };
 
-    bool penUp = true;
-    for (int i = HEADER_PAIRS; i < MAX_RECORD_PAIRS; ++i) {
-        if (IsEndPair(strokes, i))
-            break;
-        if (IsPenUpPair(strokes, i)) {
-            penUp = true;
-            continue;
-        }
-        const double x = *xorg + (strokes[2 * i] - left) * scale;
-        const double y = *yorg + (strokes[2 * i + 1] - yBase) * scale;
-        if (penUp)
-            plP_movphy(placeX(x, y), placeY(x, y));
-        else
-            plP_draphy(placeX(x, y), placeY(x, y));
-        penUp = false;
-    }
+    auto pen = [this](int px, int py, bool move) { move ? plP_movphy(px, py) : plP_draphy(px, py); };
+    WalkStrokes(
+        strokes,
+        [&](int cx, int cy) {
+            const double x = *xorg + (cx - left) * scale;
+            const double y = *yorg + (cy - yBase) * scale;
+            return std::pair{placeX(x, y), placeY(x, y)};
+        },
+        pen);
 
     auto rule = [&](double y) {
         const double x1 = *xorg;
@@ -553,22 +567,10 @@ void BPLCore::plhrsh(int glyph, int x, int y)
     }
 
     SolidLineScope solid(plsc->dashCount);
-    bool penUp = true;
-    for (int i = HEADER_PAIRS; i < MAX_RECORD_PAIRS; ++i) {
-        if (IsEndPair(strokes, i))
-            break;
-        if (IsPenUpPair(strokes, i)) {
-            penUp = true;
-            continue;
-        }
-        const int px = plP_nearest(x + strokes[2 * i] * sx);
-        const int py = plP_nearest(y + strokes[2 * i + 1] * sy);
-        if (penUp)
-            plP_movphy(px, py);
-        else
-            plP_draphy(px, py);
-        penUp = false;
-    }
+    WalkStrokes(
+        strokes,
+        [&](int cx, int cy) { return std::pair{plP_nearest(x + cx * sx), plP_nearest(y + cy * sy)}; },
+        [this](int px, int py, bool move) { move ? plP_movphy(px, py) : plP_draphy(px, py); });
     plP_movphy(x, y);
 }
 

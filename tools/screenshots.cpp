@@ -20,16 +20,6 @@
 
 namespace {
 
-template <class W>
-W* NewestWindow()
-{
-    for (int32 i = be_app->CountWindows() - 1; i >= 0; --i) {
-        if (auto* window = dynamic_cast<W*>(be_app->WindowAt(i)))
-            return window;
-    }
-    return nullptr;
-}
-
 bool Save(const BWindow* window, const std::string& path)
 {
     if (window == nullptr || !KitTesting::SaveScreenshot(window, path)) {
@@ -40,16 +30,16 @@ bool Save(const BWindow* window, const std::string& path)
     return true;
 }
 
-bool ShootTableWindow(const std::string& path) { return Save(NewestWindow<ElementsTableWindow>(), path); }
+bool ShootTableWindow(const std::string& path) { return Save(KitTesting::NewestWindow<ElementsTableWindow>(), path); }
 
 // Clicks the element's button in the table and saves the info window it opens.
 bool ShootInfoWindow(int32 z, const std::string& path)
 {
-    ElementsTableWindow* table = NewestWindow<ElementsTableWindow>();
+    ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
     if (table == nullptr)
         return false;
     KitTesting::Click(table->ButtonOf(z));
-    ElementsInfoWindow* info = NewestWindow<ElementsInfoWindow>();
+    ElementsInfoWindow* info = KitTesting::NewestWindow<ElementsInfoWindow>();
     const bool saved = Save(info, path);
     if (info != nullptr) {
         info->Quit();
@@ -61,15 +51,15 @@ bool ShootInfoWindow(int32 z, const std::string& path)
 // Plots the density and marks two elements through their info windows' "Show Element".
 bool ShootGraphWindow(const std::string& path)
 {
-    ElementsGraphWindow* graph = NewestWindow<ElementsGraphWindow>();
-    ElementsTableWindow* table = NewestWindow<ElementsTableWindow>();
+    ElementsGraphWindow* graph = KitTesting::NewestWindow<ElementsGraphWindow>();
+    ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
     if (graph == nullptr || table == nullptr)
         return false;
     constexpr int32 DENSITY = 6;
     KitTesting::ChooseMenuItem(graph->GraphView()->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + DENSITY));
     for (int32 z : {26, 79}) {
         KitTesting::Click(table->ButtonOf(z));
-        ElementsInfoWindow* info = NewestWindow<ElementsInfoWindow>();
+        ElementsInfoWindow* info = KitTesting::NewestWindow<ElementsInfoWindow>();
         if (info == nullptr)
             return false;
         KitTesting::Click(KitTesting::FindViews<BButton>(info).at(0));

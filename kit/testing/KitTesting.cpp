@@ -229,6 +229,18 @@ Pixels GrabView(const BView* view)
 
 void PaintNow(const BWindow* window) { WindowWidget(window)->repaint(); }
 
+int CountPixels(const BBitmap* bitmap, rgb_color color, BRect area)
+{
+    if (!area.IsValid())
+        area = bitmap->Bounds();
+    int count = 0;
+    for (int32 y = int32(area.top); y <= int32(area.bottom); ++y) {
+        for (int32 x = int32(area.left); x <= int32(area.right); ++x)
+            count += bitmap->ColorAt(x, y) == color;
+    }
+    return count;
+}
+
 bool SaveBitmapPng(const BBitmap* bitmap, const std::string& path)
 {
     return bitmap->Image().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PNG");

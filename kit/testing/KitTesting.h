@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BAlert.h"
+#include "BApplication.h"
 #include "BView.h"
 #include "BWindow.h"
 
@@ -76,6 +77,20 @@ void PaintNow(const BWindow* window);
 // Writes a bitmap as PNG; compares a bitmap with a PNG pixel by pixel (why says where not).
 bool SaveBitmapPng(const BBitmap* bitmap, const std::string& path);
 bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why);
+
+// The application's newest window that is a W, or null.
+template <class W>
+W* NewestWindow()
+{
+    for (int32 i = be_app->CountWindows() - 1; i >= 0; --i) {
+        if (auto* window = dynamic_cast<W*>(be_app->WindowAt(i)))
+            return window;
+    }
+    return nullptr;
+}
+
+// Pixels of exactly that colour in the bitmap, within area (the whole bitmap when invalid).
+int CountPixels(const BBitmap* bitmap, rgb_color color, BRect area = BRect());
 
 // Every view of the window's tree, depth first, that is a T.
 template <class T>

@@ -24,14 +24,7 @@ using namespace KitTesting;
 
 namespace {
 
-ElementsTableWindow* TableWindow()
-{
-    for (int32 i = 0; i < be_app->CountWindows(); ++i) {
-        if (auto* table = dynamic_cast<ElementsTableWindow*>(be_app->WindowAt(i)))
-            return table;
-    }
-    return nullptr;
-}
+ElementsTableWindow* TableWindow() { return NewestWindow<ElementsTableWindow>(); }
 
 TEST(OrvanelApp, StartsWithTheTableWindowInFront)
 {
@@ -118,27 +111,6 @@ TEST(OrvanelApp, OtherMessagesAndBadElementNumbersOpenNothing)
 
 namespace {
 
-template <class W>
-W* NewestWindow()
-{
-    for (int32 i = be_app->CountWindows() - 1; i >= 0; --i) {
-        if (auto* window = dynamic_cast<W*>(be_app->WindowAt(i)))
-            return window;
-    }
-    return nullptr;
-}
-
-int CountMarkPixels(const BBitmap* bitmap)
-{
-    constexpr rgb_color MARK = {0, 130, 255, 255};
-    int count = 0;
-    for (int32 y = 0; y <= bitmap->Bounds().IntegerHeight(); ++y) {
-        for (int32 x = 0; x <= bitmap->Bounds().IntegerWidth(); ++x)
-            count += bitmap->ColorAt(x, y) == MARK;
-    }
-    return count;
-}
-
 TEST(OrvanelApp, StartsWithTheGraphWindowBehindTheTable)
 {
     OrvanelApp app;
@@ -170,7 +142,7 @@ TEST(OrvanelApp, ShowElementMarksTheGraphWhileTheAboutBoxIsOpen)
     int marksWhileOpen = -1;
     const AlertRunner previous = SetAlertRunner([&](const AlertRecord&) {
         Click(FindViews<BButton>(info).at(0));
-        marksWhileOpen = CountMarkPixels(plot);
+        marksWhileOpen = CountPixels(plot, MakeColor(0, 130, 255));
         return int32(0);
     });
     app.PostMessage(B_ABOUT_REQUESTED);

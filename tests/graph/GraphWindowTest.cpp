@@ -52,21 +52,9 @@ protected:
     // The world Y range plenv was given, undoing the window's slight widening.
     std::pair<double, double> WorldY() const
     {
-        const PLState& s = plot->PlotState();
+        const PLState& s = plot->State();
         const double widen = (s.windowWorldYMax - s.windowWorldYMin) * 1e-5 / (1 + 2e-5);
         return {s.windowWorldYMin + widen, s.windowWorldYMax - widen};
-    }
-
-    // Pixels of a colour in the bitmap.
-    int CountColor(rgb_color color) const
-    {
-        int count = 0;
-        const BBitmap* bitmap = plot->Bitmap();
-        for (int32 y = 0; y <= bitmap->Bounds().IntegerHeight(); ++y) {
-            for (int32 x = 0; x <= bitmap->Bounds().IntegerWidth(); ++x)
-                count += bitmap->ColorAt(x, y) == color;
-        }
-        return count;
     }
 
     BApplication app{"application/x-vnd.test-graph"};
@@ -118,7 +106,7 @@ TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
         const auto [low, high] = WorldY();
         EXPECT_NEAR(low, plot->YMin() - d, 1e-6 * std::max(1.0, std::fabs(low)));
         EXPECT_NEAR(high, plot->YMax() + d, 1e-6 * std::max(1.0, std::fabs(high)));
-        EXPECT_EQ(plot->PlotState().initLevel, 3);
+        EXPECT_EQ(plot->State().initLevel, 3);
     }
 }
 
@@ -157,7 +145,7 @@ TEST_F(GraphWindowTest, AnyOtherMessageBeforeAPropertyDrawsEmptyAxes)
 {
     BMessage other(FourCC("zzzz"));
     plot->MessageReceived(&other);
-    const PLState& s = plot->PlotState();
+    const PLState& s = plot->State();
     EXPECT_NEAR((s.windowWorldXMin + s.windowWorldXMax) / 2, 60, 1e-9);
     const auto [low, high] = WorldY();
     EXPECT_NEAR(low, -18.8, 1e-5);
@@ -200,18 +188,18 @@ TEST_F(GraphWindowTest, APropertyChosenWhileLogIsOnPlotsLogarithmic)
 TEST_F(GraphWindowTest, MarksAccumulateAndARedrawClearsThem)
 {
     Choose(6);  // density
-    EXPECT_EQ(CountColor(MARK), 0);
+    EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     Mark(26);
-    const int one = CountColor(MARK);
+    const int one = CountPixels(plot->Bitmap(), MARK);
     EXPECT_GT(one, 0);
     Mark(79);
-    EXPECT_GT(CountColor(MARK), one);
+    EXPECT_GT(CountPixels(plot->Bitmap(), MARK), one);
     Choose(7);
-    EXPECT_EQ(CountColor(MARK), 0);
+    EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     Mark(26);
-    EXPECT_GT(CountColor(MARK), 0);
+    EXPECT_GT(CountPixels(plot->Bitmap(), MARK), 0);
     Click(view->LogCheckBox());
-    EXPECT_EQ(CountColor(MARK), 0);
+    EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
 }
 
 TEST_F(GraphWindowTest, ElementsWithoutAHeightGetNoMark)
@@ -219,17 +207,17 @@ TEST_F(GraphWindowTest, ElementsWithoutAHeightGetNoMark)
     AlertRecorder alerts;
     Choose(9);  // electrical conductivity: hydrogen has none
     Mark(1);
-    EXPECT_EQ(CountColor(MARK), 0);
+    EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     Choose(16);  // incoherent section: carbon 0.001, helium 0
     Click(view->LogCheckBox());
     Mark(2);
-    EXPECT_EQ(CountColor(MARK), 0);
+    EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     Mark(0);
     Mark(119);
-    EXPECT_EQ(CountColor(MARK), 0);
+    EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     BMessage noNumber(MSG_SHOW_IN_GRAPH);
     window->MessageReceived(&noNumber);
-    EXPECT_EQ(CountColor(MARK), 0);
+    EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     EXPECT_TRUE(alerts.alerts.empty());
 }
 
@@ -245,7 +233,7 @@ TEST_F(GraphWindowTest, ShowElementBeforeAPropertyBringsTheWindowForwardAndAlert
     EXPECT_TRUE(IsFrontmost(window));
     ASSERT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(alerts.alerts[0].text, "Choose a property to plot first!");
-    EXPECT_EQ(CountColor(MARK), 0);
+    EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
 }
 
 TEST_F(GraphWindowTest, SaveGraphShowsThePanelAndItsConfirmationWritesThePlot)

@@ -31,7 +31,7 @@ protected:
     // The bitmap pixel of world point (x, y).
     std::pair<int32, int32> PixelOf(double x, double y) const
     {
-        const PLState& s = plot.PlotState();
+        const PLState& s = plot.State();
         return {Nearest(s.worldToPhysXScale * x + s.worldToPhysXOffset),
                 HEIGHT - Nearest(s.worldToPhysYScale * y + s.worldToPhysYOffset)};
     }
@@ -44,15 +44,6 @@ protected:
             }
         }
         return false;
-    }
-    int Count(rgb_color color, int32 top, int32 bottom) const
-    {
-        int count = 0;
-        for (int32 y = top; y <= bottom; ++y) {
-            for (int32 x = 0; x <= 440; ++x)
-                count += plot.Bitmap()->ColorAt(x, y) == color;
-        }
-        return count;
     }
     void Plot(uint32 code)
     {
@@ -76,17 +67,17 @@ protected:
 TEST_F(PlotPixelsTest, InitialPictureIsTheGreyTitleAlone)
 {
     ASSERT_EQ(plot.Bitmap()->Bounds(), BRect(0, 0, 440, 396));
-    const PLState& s = plot.PlotState();
+    const PLState& s = plot.State();
     const int32 viewportTop = HEIGHT - s.viewportPhysYMax;
-    EXPECT_GT(Count(GREY, 0, viewportTop), 20);
-    EXPECT_EQ(Count(GREY, viewportTop + 1, HEIGHT), 0);
-    EXPECT_EQ(Count(BLUE, 0, HEIGHT) + Count(RED, 0, HEIGHT), 0);
+    EXPECT_GT(CountPixels(plot.Bitmap(), GREY, BRect(0, 0, 440, viewportTop)), 20);
+    EXPECT_EQ(CountPixels(plot.Bitmap(), GREY, BRect(0, viewportTop + 1, 440, HEIGHT)), 0);
+    EXPECT_EQ(CountPixels(plot.Bitmap(), BLUE) + CountPixels(plot.Bitmap(), RED), 0);
 }
 
 TEST_F(PlotPixelsTest, BoxInTheStandardViewportAndMarkersAtTheirPoints)
 {
     Plot(DENSITY);
-    const PLState& s = plot.PlotState();
+    const PLState& s = plot.State();
     ASSERT_EQ(s.viewportPhysXMin, 67);
     ASSERT_EQ(s.viewportPhysXMax, 398);
     ASSERT_EQ(s.viewportPhysYMin, 42);
@@ -106,7 +97,7 @@ TEST_F(PlotPixelsTest, BoxInTheStandardViewportAndMarkersAtTheirPoints)
         SCOPED_TRACE(plot.XValues()[size_t(i)]);
         EXPECT_TRUE(ColorNear(PixelOf(plot.XValues()[size_t(i)], plot.YValues()[size_t(i)]), RED, 3));
     }
-    EXPECT_GT(Count(GREY, 0, HEIGHT), 20);  // the axis labels
+    EXPECT_GT(CountPixels(plot.Bitmap(), GREY), 20);  // the axis labels
 }
 
 TEST_F(PlotPixelsTest, MarkInItsColourAtTheElement)

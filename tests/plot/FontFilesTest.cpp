@@ -1,5 +1,6 @@
 // Font files: the reader, path building, the two-step lookup, loading and switching sets,
 // the checks that keep a damaged file from loading, and the font sets the build generates.
+#include "FontImage.h"
 #include "RecordingCore.h"
 #include "ScopedEnvironment.h"
 
@@ -65,35 +66,6 @@ public:
 }
 
 // ---- font-set images ----
-
-// The fields of a font-set file; Bytes() lays them out as the loader reads them.
-struct FontImage {
-    uint16_t header = 0;
-    std::vector<int16_t> lookup;
-    std::vector<int16_t> index;
-    std::vector<signed char> strokes;  // whole pairs
-    std::vector<uint8_t> trailer;      // anything after the stroke buffer
-
-    std::vector<uint8_t> Bytes() const
-    {
-        std::vector<uint8_t> out;
-        auto put = [&](int value) {
-            out.push_back(uint8_t(value & 0xff));
-            out.push_back(uint8_t((value >> 8) & 0xff));
-        };
-        put(header);
-        for (int16_t v : lookup)
-            put(v);
-        put(int(index.size()));
-        for (int16_t v : index)
-            put(v);
-        put(int(strokes.size() / 2));
-        for (signed char b : strokes)
-            out.push_back(uint8_t(b));
-        out.insert(out.end(), trailer.begin(), trailer.end());
-        return out;
-    }
-};
 
 FontImage MakeImage(uint16_t header, std::vector<int16_t> lookup, std::vector<int16_t> index,
                     std::vector<signed char> strokes)

@@ -5,6 +5,7 @@
 // Most tests load a crafted font of known glyphs, so positions and widths are exact: on the
 // round device (4 pixels per mm) with character and symbol height 5 mm, one glyph grid unit
 // is 0.25 mm, exactly one pixel.
+#include "FontImage.h"
 #include "RecordingCore.h"
 #include "ScopedEnvironment.h"
 
@@ -89,23 +90,7 @@ std::vector<uint8_t> CraftedFontBytes()
     index[G(1, 0) - 1] = SQUARE;
     index[G(1, 'M') - 1] = 0;
     index[G(1, 2) - 1] = 0;
-    const std::vector<signed char> strokes = CraftedStrokes();
-
-    std::vector<uint8_t> out;
-    auto put = [&](int value) {
-        out.push_back(uint8_t(value & 0xff));
-        out.push_back(uint8_t((value >> 8) & 0xff));
-    };
-    put(FONTS << 8 | CODES);
-    for (int16_t v : lookup)
-        put(v);
-    put(int(index.size()));
-    for (int16_t v : index)
-        put(v);
-    put(int(strokes.size() / 2));
-    for (signed char b : strokes)
-        out.push_back(uint8_t(b));
-    return out;
+    return FontImage{uint16_t(FONTS << 8 | CODES), lookup, index, CraftedStrokes(), {}}.Bytes();
 }
 
 // One font of three codes: 0 and 2 are glyphs 1 and 2 (bars), code 1 has none.
