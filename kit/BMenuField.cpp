@@ -74,9 +74,5 @@ void BMenuField::FrameResized(float, float) { Layout(); }
 
 void BMenuField::Layout()
 {
-    const int width = Bounds().IntegerWidth() + 1;
-    const int height = Bounds().IntegerHeight() + 1;
-    const int split = std::clamp(int(divider), 0, width);
-    parts->label->setGeometry(0, 0, split, height);
-    parts->button->setGeometry(split, 0, width - split, height);
+    PlaceLabelled(parts->label, parts->button, divider, Bounds());
 }

@@ -80,9 +80,5 @@ void BTextControl::FrameResized(float, float) { Layout(); }
 
 void BTextControl::Layout()
 {
-    const int width = Bounds().IntegerWidth() + 1;
-    const int height = Bounds().IntegerHeight() + 1;
-    const int split = std::clamp(int(divider), 0, width);
-    parts->label->setGeometry(0, 0, split, height);
-    parts->field->setGeometry(split, 0, width - split, height);
+    PlaceLabelled(parts->label, parts->field, divider, Bounds());
 }

@@ -45,6 +45,15 @@ private:
 };
 } // namespace
 
+void PlaceLabelled(QWidget* label, QWidget* control, float divider, const BRect& bounds)
+{
+    const int width = bounds.IntegerWidth() + 1;
+    const int height = bounds.IntegerHeight() + 1;
+    const int split = std::clamp(int(divider), 0, width);
+    label->setGeometry(0, 0, split, height);
+    control->setGeometry(split, 0, width - split, height);
+}
+
 QWidget* WidgetOf(const BView* view) { return view ? view->widget : nullptr; }
 
 BView* ViewOfWidget(const QWidget* widget)

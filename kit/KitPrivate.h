@@ -32,6 +32,9 @@ inline rgb_color ToRgb(const QColor& c)
 }
 inline QString ToQString(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
+// Places a label in the first divider pixels of bounds and the control in the rest.
+void PlaceLabelled(QWidget* label, QWidget* control, float divider, const BRect& bounds);
+
 // The toolkit widget of a view, and the view of a widget.
 QWidget* WidgetOf(const BView* view);
 BView* ViewOfWidget(const QWidget* widget);
