@@ -8,8 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <algorithm>
-
 struct BMenuField::Parts {
     QWidget* box = nullptr;
     QLabel* label = nullptr;

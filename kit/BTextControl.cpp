@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include <algorithm>
-
 struct BTextControl::Parts {
     QWidget* box = nullptr;
     QLabel* label = nullptr;
