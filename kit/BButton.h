@@ -9,6 +9,9 @@ public:
             uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP, uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
     ~BButton() override;
 
+    // Enter and Space press the button.
+    void KeyDown(const char* bytes, int32 numBytes) override;
+
 protected:
     void LabelChanged() override;
 };

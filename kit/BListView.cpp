@@ -26,31 +26,13 @@ struct BListView::ListWidget : QWidget {
     }
     void mousePressEvent(QMouseEvent* event) override
     {
-        if (event->button() != Qt::LeftButton)
-            return QWidget::mousePressEvent(event);
         const QPointF where = event->position();
-        list->MouseDown(BPoint(float(where.x()), float(where.y()) + list->scrollTop));
+        ViewInput::MouseDown(list, event, BPoint(float(where.x()), float(where.y()) + list->scrollTop));
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        char code = 0;
-        switch (event->key()) {
-        case Qt::Key_Left:
-            code = B_LEFT_ARROW;
-            break;
-        case Qt::Key_Right:
-            code = B_RIGHT_ARROW;
-            break;
-        case Qt::Key_Up:
-            code = B_UP_ARROW;
-            break;
-        case Qt::Key_Down:
-            code = B_DOWN_ARROW;
-            break;
-        default:
-            return QWidget::keyPressEvent(event);
-        }
-        list->KeyDown(&code, 1);
+        if (!ViewInput::Key(list, event))
+            QWidget::keyPressEvent(event);
     }
     void wheelEvent(QWheelEvent* event) override
     {
@@ -226,8 +208,10 @@ void BListView::MouseDown(BPoint where)
 
 void BListView::KeyDown(const char* bytes, int32 numBytes)
 {
-    if (numBytes < 1 || IsEmpty())
+    if (numBytes < 1 || IsEmpty()) {
+        BView::KeyDown(bytes, numBytes);
         return;
+    }
     const int32 selected = CurrentSelection();
     switch (bytes[0]) {
     case B_UP_ARROW:
@@ -237,6 +221,7 @@ void BListView::KeyDown(const char* bytes, int32 numBytes)
         Select(selected < 0 ? 0 : std::min(selected + 1, CountItems() - 1));
         break;
     default:
+        BView::KeyDown(bytes, numBytes);
         return;
     }
     ScrollToSelection();

@@ -10,12 +10,6 @@ class QScrollBar;
 
 enum list_view_type { B_SINGLE_SELECTION_LIST, B_MULTIPLE_SELECTION_LIST };
 
-// Key codes of the arrow keys as KeyDown receives them.
-constexpr char B_LEFT_ARROW = 0x1c;
-constexpr char B_RIGHT_ARROW = 0x1d;
-constexpr char B_UP_ARROW = 0x1e;
-constexpr char B_DOWN_ARROW = 0x1f;
-
 class BListView : public BView {
 public:
     BListView(BRect frame, const char* name, list_view_type type = B_SINGLE_SELECTION_LIST,
@@ -58,7 +52,7 @@ public:
     // Selects the row clicked.
     void MouseDown(BPoint where) override;
     // Up and down move the selection.
-    virtual void KeyDown(const char* bytes, int32 numBytes);
+    void KeyDown(const char* bytes, int32 numBytes) override;
 
 protected:
     // Paints the row at index; frame is its full-width rectangle.

@@ -124,7 +124,10 @@ BRect BOutlineListView::LatchFrame(int32 index) const
 void BOutlineListView::MouseDown(BPoint where)
 {
     const int32 index = IndexOf(where);
-    if (LatchFrame(index).Contains(where)) {
+    BPoint location;
+    uint32 buttons = 0;
+    GetMouse(&location, &buttons);
+    if (!(buttons & B_SECONDARY_MOUSE_BUTTON) && LatchFrame(index).Contains(where)) {
         BListItem* item = ItemAt(index);
         if (item->IsExpanded())
             Collapse(item);

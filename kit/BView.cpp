@@ -5,16 +5,95 @@
 #include "BWindow.h"
 #include "KitPrivate.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
+#include <QCursor>
+
 #include <algorithm>
+#include <string>
 
 namespace {
 constexpr const char* VIEW_PROPERTY = "kit.view";
+
+// The mouse-down being delivered, for GetMouse; none outside MouseDown.
+struct MouseDownState {
+    bool active = false;
+    BPoint where;
+    uint32 buttons = 0;
+};
+MouseDownState mouseDown;
+
+uint32 KitButtons(Qt::MouseButtons buttons)
+{
+    uint32 kit = 0;
+    if (buttons & Qt::LeftButton)
+        kit |= B_PRIMARY_MOUSE_BUTTON;
+    if (buttons & Qt::RightButton)
+        kit |= B_SECONDARY_MOUSE_BUTTON;
+    if (buttons & Qt::MiddleButton)
+        kit |= B_TERTIARY_MOUSE_BUTTON;
+    return kit;
+}
+
+// The bytes KeyDown receives for a key; empty for keys that stay with the toolkit (Tab, and
+// anything typed with Ctrl or Alt, which are shortcuts).
+std::string KeyBytes(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return std::string(1, B_ENTER);
+    case Qt::Key_Space:
+        return std::string(1, B_SPACE);
+    case Qt::Key_Escape:
+        return std::string(1, B_ESCAPE);
+    case Qt::Key_Backspace:
+        return std::string(1, B_BACKSPACE);
+    case Qt::Key_Left:
+        return std::string(1, B_LEFT_ARROW);
+    case Qt::Key_Right:
+        return std::string(1, B_RIGHT_ARROW);
+    case Qt::Key_Up:
+        return std::string(1, B_UP_ARROW);
+    case Qt::Key_Down:
+        return std::string(1, B_DOWN_ARROW);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return {};
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return {};
+    return text.toStdString();
+}
 } // namespace
+
+bool ViewInput::Key(BView* view, QKeyEvent* event)
+{
+    const std::string bytes = KeyBytes(event);
+    if (bytes.empty())
+        return false;
+    view->keyPassedOn = false;
+    view->KeyDown(bytes.c_str(), int32(bytes.size()));
+    return !view->keyPassedOn;
+}
+
+void ViewInput::MouseDown(BView* view, QMouseEvent* event, BPoint where)
+{
+    const MouseDownState previous = mouseDown;
+    mouseDown = {true, where, KitButtons(event->buttons() | event->button())};
+    view->MouseDown(where);
+    mouseDown = previous;
+}
 
 void ViewPainting::Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoint origin)
 {
@@ -37,7 +116,12 @@ protected:
     void paintEvent(QPaintEvent* event) override { ViewPainting::Paint(view, this, event); }
     void mousePressEvent(QMouseEvent* event) override
     {
-        view->MouseDown(BPoint(float(event->position().x()), float(event->position().y())));
+        ViewInput::MouseDown(view, event, BPoint(float(event->position().x()), float(event->position().y())));
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!ViewInput::Key(view, event))
+            QWidget::keyPressEvent(event);
     }
 
 private:
@@ -78,6 +162,7 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, Q
     widget->setProperty(VIEW_PROPERTY, QVariant::fromValue(static_cast<void*>(this)));
     // The toolkit's application font is the plain font, which a new view starts with.
     widget->setObjectName(ToQString(name));
+    InstallAccessibleFactory();
     if (flags & B_NAVIGABLE)
         widget->setFocusPolicy(Qt::StrongFocus);
     PlaceWidget();
@@ -103,6 +188,8 @@ void BView::Draw(BRect) {}
 
 void BView::MouseDown(BPoint) {}
 
+void BView::KeyDown(const char*, int32) { keyPassedOn = true; }
+
 void BView::MakeFocus(bool focus)
 {
     if (focus)
@@ -115,6 +202,45 @@ bool BView::IsFocus() const
 {
     const QWidget* focused = widget->window()->focusWidget();
     return focused != nullptr && ViewOfWidget(focused) == this;
+}
+
+// The widget that takes the keyboard for a view (a text control's entry, not its box).
+static QWidget* FocusWidget(const BView* view)
+{
+    QWidget* widget = WidgetOf(view);
+    return widget->focusProxy() ? widget->focusProxy() : widget;
+}
+
+void BView::SetNavigationOrder(BView* first, BView* second)
+{
+    QWidget::setTabOrder(FocusWidget(first), FocusWidget(second));
+}
+
+void BView::SetToolTip(const char* text) { widget->setToolTip(ToQString(text)); }
+
+void BView::SetAccessibleName(const char* name) { FocusWidget(this)->setAccessibleName(ToQString(name)); }
+
+void BView::SetAccessibleDescription(const char* description)
+{
+    FocusWidget(this)->setAccessibleDescription(ToQString(description));
+}
+
+BPoint BView::ConvertToScreen(BPoint where) const
+{
+    const QPoint global = widget->mapToGlobal(QPoint(int(where.x), int(where.y)));
+    return BPoint(float(global.x()), float(global.y()));
+}
+
+void BView::GetMouse(BPoint* location, uint32* buttons, bool) const
+{
+    if (mouseDown.active) {
+        *location = mouseDown.where;
+        *buttons = mouseDown.buttons;
+        return;
+    }
+    const QPoint local = widget->mapFromGlobal(QCursor::pos());
+    *location = BPoint(float(local.x()), float(local.y()));
+    *buttons = KitButtons(QGuiApplication::mouseButtons());
 }
 
 void BView::AddChild(BView* view)

@@ -25,6 +25,9 @@ public:
     virtual void DetachedFromWindow() {}
     virtual void Draw(BRect updateRect);
     virtual void MouseDown(BPoint where);
+    // A key typed while the view has the focus; the default passes it on to the toolkit's
+    // own handling (focus moves, window shortcuts).
+    virtual void KeyDown(const char* bytes, int32 numBytes);
     virtual void MakeFocus(bool focus = true);
     // Called after the view's size changed.
     virtual void FrameResized(float /*width*/, float /*height*/) {}
@@ -55,6 +58,18 @@ public:
     void Show();
     bool IsHidden() const;
     bool IsFocus() const;
+    // Tab from first moves the focus to second.
+    static void SetNavigationOrder(BView* first, BView* second);
+    void SetToolTip(const char* text);
+    // What assistive technology reads for the view.
+    void SetAccessibleName(const char* name);
+    void SetAccessibleDescription(const char* description);
+
+    // ---- the mouse ----
+    BPoint ConvertToScreen(BPoint where) const;
+    // The pointer in the view's coordinates and the buttons held; in MouseDown, those that
+    // pressed it.
+    void GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue = true) const;
 
     // ---- drawing: in Draw, or at any time into a bitmap the view belongs to ----
     void SetViewColor(rgb_color color);
@@ -97,6 +112,7 @@ private:
     friend class BBitmap;
     friend QWidget* WidgetOf(const BView* view);
     friend struct ViewPainting;
+    friend struct ViewInput;
 
     void AttachTo(BWindow* newWindow);
     void DetachFromWindow();
@@ -117,4 +133,5 @@ private:
     rgb_color lowColor = MakeColor(255, 255, 255);
     BFont font;
     BPoint pen;
+    bool keyPassedOn = false;       // set when KeyDown reached the base
 };

@@ -7,8 +7,12 @@
 #include "BView.h"
 #include "KitPrivate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QWidget>
+
+#include <cctype>
 
 #include <algorithm>
 
@@ -20,6 +24,21 @@ struct BWindow::FrameWidget : QWidget {
         event->ignore();
         if (!(owner->Flags() & B_NOT_CLOSABLE) && !owner->IsQuitting())
             owner->PostMessage(B_QUIT_REQUESTED);
+    }
+    // Keys that no view took: the window's shortcuts.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        uint32 modifiers = 0;
+        if (event->modifiers() & Qt::ControlModifier)
+            modifiers |= B_COMMAND_KEY;
+        if (event->modifiers() & Qt::ShiftModifier)
+            modifiers |= B_SHIFT_KEY;
+        if (event->modifiers() & Qt::AltModifier)
+            modifiers |= B_OPTION_KEY;
+        const int key = event->key();
+        if (modifiers != 0 && key >= 0x20 && key < 0x7f && owner->RunShortcut(uint32(key), modifiers))
+            return;
+        QWidget::keyPressEvent(event);
     }
     BWindow* owner;
 };
@@ -52,8 +71,57 @@ void BWindow::Build(BRect frame, bool closable, bool zoomable, bool resizable)
     frameWidget->setGeometry(ToQRect(frame));
     if (!resizable)
         frameWidget->setFixedSize(ToQRect(frame).size());
-    if (be_app != nullptr)
+    if (be_app != nullptr) {
         be_app->AddWindow(this);
+        AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED), be_app);
+    }
+    if (closable)
+        AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED), this);
+    AddShortcut('C', B_COMMAND_KEY, new BMessage(B_COPY));
+
+    // The style marks the focus only after keyboard navigation; here the focused control
+    // shows it however it got the focus (a search, a click, an arrow key).
+    QWidget* shown = frameWidget.get();
+    QObject::connect(qApp, &QApplication::focusChanged, shown, [shown](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == shown)
+            shown->setAttribute(Qt::WA_KeyboardFocusChange);
+    });
+}
+
+void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BHandler* target)
+{
+    key = uint32(std::toupper(int(key)));
+    RemoveShortcut(key, modifiers);
+    shortcuts.push_back({key, modifiers | B_COMMAND_KEY, std::unique_ptr<BMessage>(message), target});
+}
+
+void BWindow::RemoveShortcut(uint32 key, uint32 modifiers)
+{
+    key = uint32(std::toupper(int(key)));
+    std::erase_if(shortcuts, [&](const Shortcut& s) { return s.key == key && s.modifiers == (modifiers | B_COMMAND_KEY); });
+}
+
+bool BWindow::HasShortcut(uint32 key, uint32 modifiers) const
+{
+    key = uint32(std::toupper(int(key)));
+    return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const Shortcut& s) {
+        return s.key == key && s.modifiers == (modifiers | B_COMMAND_KEY);
+    });
+}
+
+bool BWindow::RunShortcut(uint32 key, uint32 modifiers)
+{
+    key = uint32(std::toupper(int(key)));
+    for (const Shortcut& shortcut : shortcuts) {
+        if (shortcut.key != key || shortcut.modifiers != modifiers)
+            continue;
+        BHandler* target = shortcut.target;
+        if (target == nullptr)
+            return PostMessage(shortcut.message.get(), CurrentFocus()) == B_OK;
+        BLooper* looper = target->Looper();
+        return looper != nullptr && looper->PostMessage(shortcut.message.get(), target == looper ? nullptr : target) == B_OK;
+    }
+    return false;
 }
 
 BWindow::~BWindow()

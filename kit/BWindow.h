@@ -36,6 +36,15 @@ public:
     // The first view of the tree with that name, depth first.
     BView* FindView(const char* name) const;
     BView* CurrentFocus() const;
+    // A key typed with modifiers (B_COMMAND_KEY is Ctrl) posts the message to target, or to
+    // the focus view (the window itself when none) without a target. Menu shortcuts and the
+    // focus view's own keys come first. Every window has Ctrl+Q (B_QUIT_REQUESTED to the
+    // application) and Ctrl+C (B_COPY to the focus view); a closable one also Ctrl+W
+    // (B_QUIT_REQUESTED to itself). Takes ownership of the message.
+    void AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BHandler* target = nullptr);
+    void RemoveShortcut(uint32 key, uint32 modifiers);
+    bool HasShortcut(uint32 key, uint32 modifiers) const;
+
     // The first menu bar added; it stays above the other views.
     BView* KeyMenuBar() const { return keyMenuBar; }
 
@@ -56,12 +65,22 @@ public:
 private:
     friend QWidget* WindowWidget(const BWindow* window);
     void Build(BRect frame, bool closable, bool zoomable, bool resizable);
+    // Posts the shortcut's message; false when no shortcut has that key.
+    bool RunShortcut(uint32 key, uint32 modifiers);
+
+    struct Shortcut {
+        uint32 key;
+        uint32 modifiers;
+        std::unique_ptr<BMessage> message;
+        BHandler* target;
+    };
 
     struct FrameWidget;
     std::unique_ptr<FrameWidget> frameWidget;
     std::string title;
     uint32 flags = 0;
     std::vector<BView*> children;
+    std::vector<Shortcut> shortcuts;
     BView* keyMenuBar = nullptr;
     bool quitting = false;
 };

@@ -54,6 +54,22 @@ enum orientation { B_HORIZONTAL, B_VERTICAL };
 // Drawing patterns: only the two solid ones are drawn.
 enum pattern { B_SOLID_HIGH, B_SOLID_LOW };
 
+// Key codes as KeyDown receives them.
+constexpr char B_BACKSPACE = 0x08;
+constexpr char B_TAB = 0x09;
+constexpr char B_ENTER = 0x0a;
+constexpr char B_ESCAPE = 0x1b;
+constexpr char B_LEFT_ARROW = 0x1c;
+constexpr char B_RIGHT_ARROW = 0x1d;
+constexpr char B_UP_ARROW = 0x1e;
+constexpr char B_DOWN_ARROW = 0x1f;
+constexpr char B_SPACE = 0x20;
+
+// Mouse buttons as GetMouse reports them.
+constexpr uint32 B_PRIMARY_MOUSE_BUTTON = 0x01;
+constexpr uint32 B_SECONDARY_MOUSE_BUTTON = 0x02;
+constexpr uint32 B_TERTIARY_MOUSE_BUTTON = 0x04;
+
 // Modifier keys for menu shortcuts.
 constexpr uint32 B_SHIFT_KEY = 0x00000001;
 constexpr uint32 B_COMMAND_KEY = 0x00000002;

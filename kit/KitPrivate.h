@@ -11,6 +11,9 @@
 #include <QString>
 
 class BView;
+class QAccessibleInterface;
+class QKeyEvent;
+class QMouseEvent;
 class QPaintEvent;
 class QWidget;
 
@@ -45,3 +48,21 @@ BView* ViewOfWidget(const QWidget* widget);
 struct ViewPainting {
     static void Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoint origin = BPoint());
 };
+
+// Hands toolkit input to a view's hooks.
+struct ViewInput {
+    // KeyDown with the key's bytes; false when the view passed the key on (or it has none).
+    static bool Key(BView* view, QKeyEvent* event);
+    // MouseDown at where (view coordinates), with GetMouse reporting the event's buttons.
+    static void MouseDown(BView* view, QMouseEvent* event, BPoint where);
+};
+
+// A widget of the kit's own that describes itself to assistive technology (the menu bar, the
+// painted lists); the kit's accessibility factory asks it for its interface.
+class AccessibleSource {
+public:
+    virtual ~AccessibleSource() = default;
+    virtual QAccessibleInterface* MakeAccessible() = 0;
+};
+// Installs that factory once.
+void InstallAccessibleFactory();

@@ -50,6 +50,9 @@ constexpr type_code B_FLOAT_TYPE = FourCC("FLOT");
 // System message codes.
 constexpr uint32 B_QUIT_REQUESTED = FourCC("_QRQ");
 constexpr uint32 B_ABOUT_REQUESTED = FourCC("_ABR");
+// Sent to the focus view by the window's copy shortcut.
+constexpr uint32 B_COPY = FourCC("COPY");
+constexpr type_code B_MIME_TYPE = FourCC("MIME");
 
 // Control values.
 constexpr int32 B_CONTROL_OFF = 0;
