@@ -9,6 +9,7 @@
 #include "PropertyTable.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 constexpr rgb_color LABEL_COLOR = {150, 150, 150, 0};
@@ -37,6 +38,8 @@ P_VIZEzor::P_VIZEzor(BRect frame) : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL
     yLabel = "";
     title = "Choose a property to plot...";
     pllab(xLabel, yLabel, title);
+    SetAccessibleName("Property plot");
+    Describe();
 }
 
 void P_VIZEzor::SetPenColor(rgb_color color)
@@ -51,6 +54,7 @@ void P_VIZEzor::MessageReceived(BMessage* message)
 {
     const int32 n = PropertyIndex(message->what);
     if (n >= 0) {
+        property = n;
         yLabel = PROPERTY_TABLE[n].axisLabel;
         YRange(message->what, yMin, yMax, pointCount, xValues, yValues);
     }
@@ -105,6 +109,8 @@ void P_VIZEzor::UpdateDraw()
     SetPenColor(BOX_COLOR);
     if (!logScale) {
         const double d = 0.2 * (yMax - yMin);
+        yAxisFrom = yMin - d;
+        yAxisTo = yMax + d;
         plenv(xMin, xMax, yMin - d, yMax + d, 0, AXIS_LINEAR);
         SetPenColor(POINT_COLOR);
         plpoin(pointCount, xValues.data(), yValues.data(), POINT_MARKER);
@@ -120,6 +126,8 @@ void P_VIZEzor::UpdateDraw()
         int upper = -40;
         while (upper < Log10(yMax))
             ++upper;
+        yAxisFrom = std::pow(10.0, lower);
+        yAxisTo = std::pow(10.0, upper);
         plenv(xMin, xMax, lower, upper, 0, AXIS_LOG_Y);
         for (size_t i = 0; i < yValues.size(); ++i) {
             if (yValues[i] <= 0)
@@ -129,6 +137,8 @@ void P_VIZEzor::UpdateDraw()
             plpoin(1, &xValues[i], &y, POINT_MARKER);
         }
     }
+    marked.clear();
+    Describe();
     Invalidate();
 }
 
@@ -148,7 +158,31 @@ void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
     plpoin(1, &x, &y, MARK_MARKER);
     pljoin(xMin, y, 0.91 * xMax, y);
     plptex(0.98 * xMax, y, 0, 0, 1.0, Property[z - 1].symbol);
+    marked.push_back(z);
+    Describe();
     Invalidate();
+}
+
+std::string P_VIZEzor::Description() const
+{
+    std::string text = title.String();
+    if (property < 0)
+        return text;
+    if (!text.empty())
+        text += ". ";
+    char axes[160];
+    std::snprintf(axes, sizeof axes, "Y axis %s from %g to %g; X axis, %s, from %g to %g. ",
+                  logScale ? "logarithmic" : "linear", yAxisFrom, yAxisTo, xLabel.String(), double(xMin),
+                  double(xMax));
+    text += std::string("Property: ") + PROPERTY_TABLE[property].menuLabel + ". " + axes;
+    text += std::to_string(pointCount) + " points.";
+    if (!marked.empty()) {
+        text += " Marked:";
+        for (size_t i = 0; i < marked.size(); ++i)
+            text += std::string(i == 0 ? " " : ", ") + Property[marked[i] - 1].symbol;
+        text += ".";
+    }
+    return text;
 }
 
 void P_VIZEzor::SaveImage(BMessage* message) { SaveBitmapImage(offscreenBitmap, message); }

@@ -4,6 +4,7 @@
 #include "BString.h"
 #include "VIZEzor.h"
 
+#include <string>
 #include <vector>
 
 class P_VIZEzor : public VIZEzor {
@@ -31,10 +32,13 @@ public:
     int32 PointCount() const { return pointCount; }
     const std::vector<double>& XValues() const { return xValues; }
     const std::vector<double>& YValues() const { return yValues; }
+    // The plot in words, for assistive technology: title, property, axes, points and marks.
+    std::string Description() const;
 
 private:
     void SetPenColor(rgb_color color);
     void Erase();
+    void Describe() { SetAccessibleDescription(Description().c_str()); }
 
     BString xLabel;
     BString yLabel;
@@ -46,4 +50,8 @@ private:
     int32 pointCount = 0;
     std::vector<double> xValues;
     std::vector<double> yValues;
+    int32 property = -1;            // index in the property table, -1 before the first choice
+    double yAxisFrom = 0;           // the Y axis as drawn, in the property's unit
+    double yAxisTo = 0;
+    std::vector<int32> marked;      // elements marked since the last redraw
 };

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -238,6 +239,7 @@ void ElementsInfoWindow::BuildPropertyList(BView* top)
     auto* list = new PropertyListView(frame, nullptr, B_SINGLE_SELECTION_LIST, FOLLOW_LEFT_TOP,
                                       B_WILL_DRAW | B_NAVIGABLE | B_FRAME_EVENTS);
     top->AddChild(new BScrollView(nullptr, list, B_FOLLOW_ALL_SIDES, 0, false, true, B_FANCY_BORDER));
+    list->SetHeaderText(HeaderText());
 
     for (const PropertyGroup& group : PropertyGroups()) {
         auto* heading = new BStringItem(group.title, 0, true);
@@ -246,6 +248,25 @@ void ElementsInfoWindow::BuildPropertyList(BView* top)
         for (auto row = group.rows.rbegin(); row != group.rows.rend(); ++row)
             list->AddUnder(new PropertyItem(row->label, row->text(*element).c_str()), heading);
     }
+}
+
+std::string ElementsInfoWindow::HeaderText() const
+{
+    const ElementData& e = *element;
+    const std::pair<const char*, std::string> lines[] = {
+        {"Name", e.name},
+        {"Symbol", e.symbol},
+        {"Atomic number", IntText(e.atomicNumber)},
+        {"Mass number", IntText(e.massNumber)},
+        {"At. wt", FloatText(e.atomicMass, "%g")},
+        {"dens", FloatText(e.density, "%g")},
+        {"German", Latin1ToUtf8(e.germanName)},
+        {"Discovery date", IntText(e.discoveryYear)},
+    };
+    std::string text;
+    for (const auto& [label, value] : lines)
+        text += std::string(label) + "\t" + value + "\n";
+    return text;
 }
 
 void ElementsInfoWindow::MessageReceived(BMessage* message)

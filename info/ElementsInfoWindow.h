@@ -5,6 +5,8 @@
 #include "BWindow.h"
 #include "ElementData.h"
 
+#include <string>
+
 class BButton;
 
 class ElementsInfoWindow : public BWindow {
@@ -19,6 +21,8 @@ public:
 private:
     void BuildHeader(BView* top);
     void BuildPropertyList(BView* top);
+    // The header's texts as "label<TAB>value" lines, for copying.
+    std::string HeaderText() const;
     void ShowInGraph();
 
     BButton* showButton = nullptr;

@@ -13,6 +13,9 @@ public:
 
     void DrawItem(BView* owner, BRect frame, bool complete = false) override;
 
+    std::string AccessibleName() const override { return label.String(); }
+    std::string AccessibleValue() const override { return value.String(); }
+
     const char* Label() const { return label.String(); }
     const char* Value() const { return value.String(); }
 

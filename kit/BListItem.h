@@ -4,6 +4,8 @@
 #include "Rect.h"
 #include "SupportDefs.h"
 
+#include <string>
+
 class BFont;
 class BOutlineListView;
 class BView;
@@ -26,6 +28,10 @@ public:
     float Width() const { return width; }
     void SetHeight(float newHeight) { height = newHeight; }
     void SetWidth(float newWidth) { width = newWidth; }
+
+    // What assistive technology reads for the row: its name, and a value beside it.
+    virtual std::string AccessibleName() const { return {}; }
+    virtual std::string AccessibleValue() const { return {}; }
 
     // Selection is the list's business: it marks its rows and repaints them.
     bool IsSelected() const { return selected; }

@@ -2,8 +2,11 @@
 #include "BListView.h"
 
 #include "BListItem.h"
+#include "BOutlineListView.h"
 #include "KitPrivate.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,9 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 // Paints the rows scrolled by the list's position and passes the input on to the list.
-struct BListView::ListWidget : QWidget {
+struct BListView::ListWidget : QWidget, AccessibleSource {
     explicit ListWidget(BListView* list) : list(list) {}
 
     void paintEvent(QPaintEvent* event) override
@@ -42,9 +46,105 @@ struct BListView::ListWidget : QWidget {
             QWidget::wheelEvent(event);
     }
 
+    QAccessibleInterface* MakeAccessible() override;
+
     BListView* list;
     QPointer<QScrollBar> scrollBar;
 };
+
+// ---- accessibility: the list, and each row shown as its child ----
+
+namespace {
+class RowAccessible : public QAccessibleInterface {
+public:
+    RowAccessible(QWidget* widget, BListView* list, const BListItem* item) : widget(widget), list(list), item(item) {}
+
+    // Only compared until the list confirms the row is still one of its own.
+    int32 Index() const { return widget ? list->IndexOf(item) : -1; }
+    bool isValid() const override { return Index() >= 0; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return widget ? widget->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name)
+            return QString::fromStdString(item->AccessibleName());
+        if (t == QAccessible::Value)
+            return QString::fromStdString(item->AccessibleValue());
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect shown = ToQRect(list->ItemFrame(Index()).OffsetByCopy(0, -list->ScrollPosition().y));
+        return QRect(widget->mapToGlobal(shown.topLeft()), shown.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.selectable = true;
+        state.selected = isValid() && item->IsSelected();
+        state.disabled = isValid() && !item->IsEnabled();
+        auto* outline = dynamic_cast<BOutlineListView*>(list);
+        if (isValid() && outline != nullptr && outline->HasSubitems(item)) {
+            state.expandable = true;
+            state.expanded = item->IsExpanded();
+            state.collapsed = !item->IsExpanded();
+        }
+        return state;
+    }
+
+private:
+    QPointer<QWidget> widget;
+    BListView* list;
+    const BListItem* item;
+};
+
+class ListAccessible : public QAccessibleWidget {
+public:
+    ListAccessible(QWidget* widget, BListView* list) : QAccessibleWidget(widget, QAccessible::List), list(list) {}
+    ~ListAccessible() override
+    {
+        for (const auto& [item, id] : rows)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return list->CountItems(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const BListItem* item = list->ItemAt(index);
+        if (item == nullptr)
+            return nullptr;
+        auto found = rows.find(item);
+        if (found == rows.end())
+            found = rows.emplace(item, QAccessible::registerAccessibleInterface(new RowAccessible(widget(), list, item))).first;
+        return QAccessible::accessibleInterface(found->second);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (const auto& [item, id] : rows) {
+            if (QAccessible::accessibleInterface(id) == child)
+                return list->IndexOf(item);
+        }
+        return -1;
+    }
+
+private:
+    BListView* list;
+    mutable std::map<const BListItem*, QAccessible::Id> rows;
+};
+} // namespace
+
+QAccessibleInterface* BListView::ListWidget::MakeAccessible() { return new ListAccessible(this, list); }
 
 BListView::BListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode,
                      uint32 flags)

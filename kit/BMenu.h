@@ -50,6 +50,8 @@ protected:
     friend class BMenuField;
     friend QMenu* MenuWidget(const BMenu* menu);
     void ItemChosen(BMenuItem* item);
+    // While held, a chosen item does not send its message.
+    void HoldMessages(bool hold) { holdMessages = hold; }
     void MarkChanged();
 
 private:
@@ -58,6 +60,7 @@ private:
     std::vector<BMenuItem*> items;
     bool radioMode = false;
     bool labelFromMarked = false;
+    bool holdMessages = false;     // while a pop-up returns its choice instead of sending it
     BView* owner = nullptr;
     BMenuItem* superitem = nullptr;
 };

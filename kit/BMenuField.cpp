@@ -37,6 +37,8 @@ BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* 
     : BView(frame, name, resizingMode, flags, made->box), parts(made), menu(menu)
 {
     parts->label->setText(ToQString(label));
+    // The label names the menu's button for assistive technology.
+    parts->button->setAccessibleName(ToQString(label));
     divider = label && *label ? StringWidth(label) + 5 : 0;
     if (menu != nullptr) {
         menu->owner = this;

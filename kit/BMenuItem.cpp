@@ -100,7 +100,8 @@ void BMenuItem::Choose()
         return;
     if (menu != nullptr)
         menu->ItemChosen(this);
-    Invoke();
+    if (menu == nullptr || !menu->holdMessages)
+        Invoke();
 }
 
 BHandler* BMenuItem::DefaultTarget() const

@@ -1,6 +1,13 @@
 // BPopUpMenu: a BMenu with the pop-up defaults.
 #include "BPopUpMenu.h"
 
+#include "BMenuItem.h"
+
+#include <QAction>
+#include <QMenu>
+
+QAction* ActionOf(const BMenuItem* item);
+
 BPopUpMenu::BPopUpMenu(const char* title, bool radioMode, bool labelFromMarked, menu_layout layout)
     : BMenu(title, layout)
 {
@@ -9,3 +16,15 @@ BPopUpMenu::BPopUpMenu(const char* title, bool radioMode, bool labelFromMarked, 
 }
 
 BPopUpMenu::~BPopUpMenu() = default;
+
+BMenuItem* BPopUpMenu::Go(BPoint screenWhere, bool deliversMessage)
+{
+    HoldMessages(!deliversMessage);
+    QAction* chosen = MenuWidget(this)->exec(QPoint(int(screenWhere.x), int(screenWhere.y)));
+    HoldMessages(false);
+    for (int32 i = 0; chosen != nullptr && i < CountItems(); ++i) {
+        if (ActionOf(ItemAt(i)) == chosen)
+            return ItemAt(i);
+    }
+    return nullptr;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BMenu.h"
+#include "Rect.h"
 
 class BPopUpMenu : public BMenu {
 public:
@@ -9,4 +10,8 @@ public:
     explicit BPopUpMenu(const char* title, bool radioMode = true, bool labelFromMarked = true,
                         menu_layout layout = B_ITEMS_IN_COLUMN);
     ~BPopUpMenu() override;
+
+    // Pops the menu up at a point of the screen and waits until it closes; returns the item
+    // chosen, or null. The item's message is sent only when deliversMessage says so.
+    BMenuItem* Go(BPoint screenWhere, bool deliversMessage = false);
 };

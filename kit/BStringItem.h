@@ -14,6 +14,8 @@ public:
     // Also places the baseline within the new height.
     void Update(BView* owner, const BFont* font) override;
 
+    std::string AccessibleName() const override { return text; }
+
     void SetText(const char* text);
     const char* Text() const { return text.c_str(); }
 

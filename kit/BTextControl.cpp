@@ -35,7 +35,7 @@ BTextControl::BTextControl(BRect frame, const char* name, const char* label, con
                            BMessage* message, uint32 resizingMode, uint32 flags, Parts* made)
     : BControl(frame, name, label, message, resizingMode, flags, made->box), parts(made)
 {
-    parts->label->setText(ToQString(Label()));
+    LabelChanged();
     parts->field->setText(ToQString(text));
     divider = label && *label ? StringWidth(label) + 5 : 0;
     QObject::connect(parts->field, &QLineEdit::returnPressed, parts->field, [this] { Invoke(); });
@@ -66,7 +66,12 @@ void BTextControl::MakeFocus(bool focus)
         parts->field->clearFocus();
 }
 
-void BTextControl::LabelChanged() { parts->label->setText(ToQString(Label())); }
+// The label also names the entry for assistive technology.
+void BTextControl::LabelChanged()
+{
+    parts->label->setText(ToQString(Label()));
+    parts->field->setAccessibleName(ToQString(Label()));
+}
 
 void BTextControl::FontChanged()
 {

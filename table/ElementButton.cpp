@@ -1,8 +1,57 @@
-// ElementButton: a plain push button that knows its element.
+// ElementButton: a plain push button that knows its element, its place in the table and how
+// to describe it.
 #include "ElementButton.h"
+
+#include "ElementsTableWindow.h"
+#include "NewNames.h"
+
+#include <cstdio>
 
 ElementButton::ElementButton(BRect frame, const char* name, const char* label, BMessage* message,
                              uint32 resizingMode, uint32 flags)
     : BButton(frame, name, label, message, resizingMode, flags)
 {
+}
+
+std::string ElementButton::ToolTipText(const ElementData& element)
+{
+    char mass[32] = "n/a";
+    if (element.atomicMass != MISSING_VALUE)
+        std::snprintf(mass, sizeof mass, "%g", double(element.atomicMass));
+    std::string text = std::string(element.name) + " \u2014 Z " + std::to_string(element.atomicNumber) + ", " + mass;
+    if (const NewName* renamed = FindNewName(element.atomicNumber)) {
+        text += std::string("\n") + renamed->systematicName + ", now " + renamed->name + " (" + renamed->symbol + ")";
+    }
+    return text;
+}
+
+void ElementButton::Describe(const ElementData& element)
+{
+    SetToolTip(ToolTipText(element).c_str());
+    SetAccessibleName(element.name);
+    const std::string description = std::string(element.name) + ", atomic number " + std::to_string(element.atomicNumber);
+    SetAccessibleDescription(description.c_str());
+}
+
+void ElementButton::KeyDown(const char* bytes, int32 numBytes)
+{
+    struct Step {
+        char key;
+        int32 rows;
+        int32 columns;
+    };
+    static constexpr Step STEPS[] = {
+        {B_LEFT_ARROW, 0, -1}, {B_RIGHT_ARROW, 0, 1}, {B_UP_ARROW, -1, 0}, {B_DOWN_ARROW, 1, 0}};
+    auto* table = dynamic_cast<ElementsTableWindow*>(Window());
+    if (numBytes == 1 && table != nullptr) {
+        for (const Step& step : STEPS) {
+            if (bytes[0] != step.key)
+                continue;
+            // With nothing that way the focus stays here.
+            if (const int32 z = ElementsTableWindow::Neighbour(elementNumber, step.rows, step.columns))
+                table->ButtonOf(z)->MakeFocus(true);
+            return;
+        }
+    }
+    BButton::KeyDown(bytes, numBytes);
 }

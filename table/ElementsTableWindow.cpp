@@ -63,6 +63,27 @@ BRect ElementsTableWindow::CellFrame(int32 row, int32 column)
     return BRect(x, y, x + CELL_WIDTH, y + CELL_HEIGHT);
 }
 
+int32 ElementsTableWindow::Neighbour(int32 z, int32 rows, int32 columns)
+{
+    constexpr int32 ROWS = 9;
+    constexpr int32 COLUMNS = 18;
+    if (rows == 0 && columns == 0)
+        return 0;
+    for (int32 row = 0; row < ROWS; ++row) {
+        for (int32 column = 0; column < COLUMNS; ++column) {
+            if (PositionTemplate[row][column] != z)
+                continue;
+            for (int32 r = row + rows, c = column + columns; r >= 0 && r < ROWS && c >= 0 && c < COLUMNS;
+                 r += rows, c += columns) {
+                if (PositionTemplate[r][c] != MISSING_VALUE)
+                    return PositionTemplate[r][c];
+            }
+            return 0;
+        }
+    }
+    return 0;
+}
+
 ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
     : BWindow(frame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE)
 {
@@ -95,6 +116,7 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
                                              FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
             button->elementNumber = z;
             button->SetLabel(Property[z - 1].symbol);
+            button->Describe(Property[z - 1]);
             buttons[z - 1] = button;
             background->AddChild(button);
         }
@@ -117,6 +139,10 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
     searchField->SetDivider(115);
     background->AddChild(searchField);
 
+    // Tab goes from the search field through the buttons in the order of Z.
+    BView::SetNavigationOrder(searchField, buttons[0]);
+    for (int32 z = 1; z < ELEMENT_COUNT; ++z)
+        BView::SetNavigationOrder(buttons[z - 1], buttons[z]);
 }
 
 bool ElementsTableWindow::QuitRequested()

@@ -24,6 +24,8 @@ public:
     static const int16 PositionTemplate[9][18];
     // The frame of the button in row r, column c.
     static BRect CellFrame(int32 row, int32 column);
+    // The first element from z's cell in steps of (rows, columns), gaps crossed; 0 when none.
+    static int32 Neighbour(int32 z, int32 rows, int32 columns);
 
 private:
     void SearchSymbol();
