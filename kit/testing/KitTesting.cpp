@@ -9,6 +9,7 @@
 #include "KitPrivate.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include <cstring>
@@ -361,6 +363,181 @@ bool SaveScreenshotWithMenu(const BWindow* window, BMenuField* field, const std:
     menu->hide();
     ProcessEvents();
     return shot.save(QString::fromStdString(path));
+}
+
+namespace {
+QWidget* PopupShown()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("QTipLabel"))
+            return top;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool SaveScreenshotWithPopup(const BWindow* window, const std::string& path)
+{
+    QWidget* widget = WindowWidget(window);
+    widget->repaint();
+    const QRect windowArea(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QRect area = windowArea;
+    QWidget* popup = PopupShown();
+    QRect popupArea;
+    if (popup != nullptr) {
+        popupArea = QRect(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+        area = area.united(popupArea);
+    }
+    QImage shot(area.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(windowArea.topLeft() - area.topLeft(), widget->grab());
+        if (popup != nullptr)
+            painter.drawPixmap(popupArea.topLeft() - area.topLeft(), popup->grab());
+    }
+    return shot.save(QString::fromStdString(path));
+}
+
+void PressKeys(BWindow* window, const std::string& keys)
+{
+    QWidget* frame = WindowWidget(window);
+    if (!frame->isActiveWindow()) {
+        window->Activate();
+        WaitUntil([frame] { return frame->isActiveWindow(); });
+    }
+    const QStringList tokens = QString::fromStdString(keys).split(' ', Qt::SkipEmptyParts);
+    for (const QString& token : tokens) {
+        const QKeySequence sequence = QKeySequence::fromString(token, QKeySequence::PortableText);
+        if (sequence.isEmpty())
+            qFatal("PressKeys: no key is called \"%s\"", qPrintable(token));
+        const QKeyCombination key = sequence[0];
+        QWidget* target = QApplication::activePopupWidget();
+        if (target == nullptr)
+            target = frame->focusWidget() ? frame->focusWidget() : frame;
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        ProcessEvents();
+    }
+}
+
+std::string ActiveMenuItem()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || menu->activeAction() == nullptr)
+        return {};
+    return menu->activeAction()->text().toStdString();
+}
+
+bool IsMenuOpen() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }
+
+std::string HoverToolTip(BView* view)
+{
+    QToolTip::hideText();
+    WaitUntil([] { return !QToolTip::isVisible(); });
+    QWidget* widget = WidgetOf(view);
+    QTest::mouseMove(widget, widget->rect().center());
+    if (!WaitUntil([] { return QToolTip::isVisible(); }))
+        return {};
+    return QToolTip::text().toStdString();
+}
+
+void ContextClickAt(BView* view, BPoint where)
+{
+    QTest::mouseClick(InputWidget(view), Qt::RightButton, Qt::NoModifier, QPoint(int(where.x), int(where.y)));
+    ProcessEvents();
+}
+
+bool ChooseFromContextMenu(BView* view, BPoint where, const char* label)
+{
+    return ClickInNextPopup(label, [=] { ContextClickAt(view, where); });
+}
+
+namespace {
+std::string RoleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Window:
+        return "window";
+    case QAccessible::Client:
+        return "client";
+    case QAccessible::PushButton:
+        return "push button";
+    case QAccessible::CheckBox:
+        return "check box";
+    case QAccessible::EditableText:
+        return "editable text";
+    case QAccessible::StaticText:
+        return "label";
+    case QAccessible::MenuBar:
+        return "menu bar";
+    case QAccessible::MenuItem:
+        return "menu item";
+    case QAccessible::PopupMenu:
+        return "pop-up menu";
+    case QAccessible::Separator:
+        return "separator";
+    case QAccessible::List:
+        return "list";
+    case QAccessible::ListItem:
+        return "list item";
+    case QAccessible::ScrollBar:
+        return "scroll bar";
+    case QAccessible::Graphic:
+        return "graphic";
+    default:
+        return "other";
+    }
+}
+
+// Deep enough for any window of ours; guards against a cycle in a broken tree.
+constexpr int MAX_ACCESSIBLE_DEPTH = 16;
+
+AccessibleNode NodeOf(QAccessibleInterface* node, int depth)
+{
+    AccessibleNode result;
+    result.role = RoleName(node->role());
+    result.name = node->text(QAccessible::Name).toStdString();
+    result.description = node->text(QAccessible::Description).toStdString();
+    result.value = node->text(QAccessible::Value).toStdString();
+    if (depth >= MAX_ACCESSIBLE_DEPTH)
+        return result;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i); child != nullptr && child->isValid())
+            result.children.push_back(NodeOf(child, depth + 1));
+    }
+    return result;
+}
+} // namespace
+
+const AccessibleNode* AccessibleNode::Find(const std::string& wantedRole, const std::string& wantedName) const
+{
+    if (role == wantedRole && name == wantedName)
+        return this;
+    for (const AccessibleNode& child : children) {
+        if (const AccessibleNode* found = child.Find(wantedRole, wantedName))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<const AccessibleNode*> AccessibleNode::FindAll(const std::string& wantedRole) const
+{
+    std::vector<const AccessibleNode*> found;
+    if (role == wantedRole)
+        found.push_back(this);
+    for (const AccessibleNode& child : children) {
+        const std::vector<const AccessibleNode*> below = child.FindAll(wantedRole);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+AccessibleNode AccessibleTree(const BWindow* window)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(WindowWidget(window));
+    return root != nullptr ? NodeOf(root, 0) : AccessibleNode();
 }
 
 } // namespace KitTesting

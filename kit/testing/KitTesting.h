@@ -138,5 +138,42 @@ std::vector<BWindow*> WindowsTitled(const char* title);
 
 // A screenshot of the window with the menu field's menu popped up under its field.
 bool SaveScreenshotWithMenu(const BWindow* window, BMenuField* field, const std::string& path);
+// A screenshot of the window with the pop-up menu or tooltip it shows now, if any.
+bool SaveScreenshotWithPopup(const BWindow* window, const std::string& path);
+
+// ---- keyboard, tooltips, context menus ----
+
+// Activates the window and types keys into it, as the user would: tokens separated by blanks
+// in the toolkit's portable key notation ("F10", "Alt+F", "Down", "Return", "Esc", "Tab",
+// "Space", "Ctrl+Q"). Each goes to the open pop-up menu if there is one, else to the
+// window's focus.
+void PressKeys(BWindow* window, const std::string& keys);
+// The highlighted item of the open pop-up menu; "" when none is highlighted or open.
+std::string ActiveMenuItem();
+bool IsMenuOpen();
+// Rests the pointer on the view and returns the tooltip that shows; "" when none shows.
+std::string HoverToolTip(BView* view);
+// A click with the secondary button at a point of what the view shows.
+void ContextClickAt(BView* view, BPoint where);
+// A secondary click at where, then a click on the item labelled so in the menu it opens.
+bool ChooseFromContextMenu(BView* view, BPoint where, const char* label);
+
+// ---- accessibility ----
+
+// One node of a window's accessible tree, as assistive technology reads it.
+struct AccessibleNode {
+    std::string role;  // "window", "push button", "editable text", "menu bar", "menu item",
+                       // "pop-up menu", "list", "list item", "separator", "client", ...
+    std::string name;
+    std::string description;
+    std::string value;
+    std::vector<AccessibleNode> children;
+
+    // The first node, depth first, with that role and name; null when none.
+    const AccessibleNode* Find(const std::string& role, const std::string& name) const;
+    // Every node with that role, depth first.
+    std::vector<const AccessibleNode*> FindAll(const std::string& role) const;
+};
+AccessibleNode AccessibleTree(const BWindow* window);
 
 } // namespace KitTesting

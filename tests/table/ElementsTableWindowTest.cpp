@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ public:
         if (message->what == MSG_OPEN_ELEMENT && message->FindInt32(ELEMENT_NUMBER_FIELD, &z) == B_OK)
             opened.push_back(z);
     }
+    void AboutRequested() override { ++aboutBoxes; }
     std::vector<int32> opened;
+    int aboutBoxes = 0;
 };
 
 class TableWindowTest : public testing::Test {
@@ -39,6 +42,24 @@ protected:
         window->Activate();
         ProcessEvents();
         search = FindViews<BTextControl>(window).at(0);
+    }
+
+    // The element whose button has the focus; 0 for the search field, -1 for anything else.
+    int32 FocusedElement() const
+    {
+        BView* focus = window->CurrentFocus();
+        if (auto* button = dynamic_cast<ElementButton*>(focus))
+            return button->elementNumber;
+        return focus == search ? 0 : -1;
+    }
+    // Gives element z's button the focus, or the search field for 0.
+    void FocusOn(int32 z)
+    {
+        if (z == 0)
+            search->MakeFocus(true);
+        else
+            window->ButtonOf(z)->MakeFocus(true);
+        ProcessEvents();
     }
     void TearDown() override
     {
@@ -186,6 +207,141 @@ TEST_F(TableWindowTest, SearchElementComparesWholeSymbols)
     EXPECT_FALSE(window->SearchElement("Uu", z));
     EXPECT_EQ(z, -1);
     EXPECT_EQ(alerts.alerts.size(), 2u);
+}
+
+TEST_F(TableWindowTest, KeysMoveTheFocusByPlaceInTheTable)
+{
+    struct Case {
+        const char* name;
+        int32 from;  // element whose button has the focus first; 0: the search field
+        const char* keys;
+        int32 to;
+    };
+    const Case cases[] = {
+        {"down from B to Al", 5, "Down", 13},
+        {"right from Ba to La", 56, "Right", 57},
+        {"down from La to Ac", 57, "Down", 89},
+        {"down from Rf to Ce, the row below", 104, "Down", 58},
+        {"down from Ce to Th", 58, "Down", 90},
+        {"up from Th to Ce", 90, "Up", 58},
+        {"up from Ce to Rf", 58, "Up", 104},
+        {"up from Ac to La", 89, "Up", 57},
+        {"left from La to Ba", 57, "Left", 56},
+        {"left from Hf to La", 72, "Left", 57},
+        {"right from Be across the gap to B", 4, "Right", 5},
+        {"left from B across the gap to Be", 5, "Left", 4},
+        {"down from H to Li", 1, "Down", 3},
+        {"nothing above H", 1, "Up", 1},
+        {"nothing left of H", 1, "Left", 1},
+        {"nothing right of He", 2, "Right", 2},
+        {"nothing below Fr", 87, "Down", 87},
+        {"nothing below Th", 90, "Down", 90},
+        {"nothing left of Ce", 58, "Left", 58},
+        {"nothing above B", 5, "Up", 5},
+        {"a walk around Fe", 26, "Right Down Left Up", 26},
+        {"tab from the search field to H", 0, "Tab", 1},
+        {"tab goes in Z order", 0, "Tab Tab Tab", 3},
+        {"tab from La to Ce", 57, "Tab", 58},
+        {"tab from Lu to Hf", 71, "Tab", 72},
+        {"tab from Ac to Th", 89, "Tab", 90},
+        {"back from H to the search field", 1, "Shift+Tab", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusOn(c.from);
+        PressKeys(window, c.keys);
+        EXPECT_EQ(FocusedElement(), c.to);
+    }
+}
+
+TEST_F(TableWindowTest, EnterAndSpacePressTheFoundButton)
+{
+    for (const char* key : {"Return", "Enter", "Space"}) {
+        SCOPED_TRACE(key);
+        app.opened.clear();
+        search->SetText("");
+        TypeText(search, "Fe");
+        PressKeys(window, "Return");
+        ASSERT_EQ(FocusedElement(), 26);
+        PressKeys(window, key);
+        EXPECT_EQ(app.opened, std::vector<int32>{26});
+    }
+}
+
+TEST_F(TableWindowTest, FocusedButtonShowsTheFocusMarkWhateverTheWay)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> focusIron;
+    };
+    const Case cases[] = {
+        {"search", [&] { search->SetText(""); TypeText(search, "Fe"); PressEnter(search); }},
+        {"arrow", [&] { FocusOn(25); PressKeys(window, "Right"); }},
+        {"tab", [&] { FocusOn(25); PressKeys(window, "Tab"); }},
+        {"click", [&] { Click(window->ButtonOf(26)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.focusIron();
+        ASSERT_EQ(FocusedElement(), 26);
+        const Pixels focused = GrabView(window->ButtonOf(26));
+        FocusOn(1);
+        const Pixels unfocused = GrabView(window->ButtonOf(26));
+        EXPECT_NE(focused.argb, unfocused.argb);
+    }
+}
+
+TEST_F(TableWindowTest, MenuKeysReachTheItems)
+{
+    struct Case {
+        const char* keys;
+        const char* item;  // highlighted in the open menu; "" when the menu is closed
+    };
+    const Case cases[] = {
+        {"F10", "About..."},
+        {"Alt+F", "About..."},
+        {"F10 Down", "Quit"},
+        {"F10 Down Up", "About..."},
+        {"F10 Esc", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        FocusOn(26);
+        PressKeys(window, c.keys);
+        EXPECT_EQ(ActiveMenuItem(), c.item);
+        EXPECT_EQ(IsMenuOpen(), *c.item != '\0');
+        if (IsMenuOpen())
+            PressKeys(window, "Esc");
+        EXPECT_FALSE(IsMenuOpen());
+    }
+}
+
+TEST_F(TableWindowTest, EnterInTheMenuChoosesTheItem)
+{
+    PressKeys(window, "F10 Return");
+    EXPECT_EQ(app.aboutBoxes, 1);
+    EXPECT_FALSE(IsMenuOpen());
+    PressKeys(window, "Alt+F Return");
+    EXPECT_EQ(app.aboutBoxes, 2);
+}
+
+TEST_F(TableWindowTest, ButtonsShowTheElementInATooltip)
+{
+    struct Case {
+        int32 z;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {26, "Iron \u2014 Z 26, 55.847"},
+        {1, "Hydrogen \u2014 Z 1, 1.00794"},
+        {110, "Ununnilium \u2014 Z 110, 269\nUnunnilium, now Darmstadtium (Ds)"},
+        {118, "Unnunoctium \u2014 Z 118, n/a\nUnunoctium, now Oganesson (Og)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        EXPECT_EQ(HoverToolTip(window->ButtonOf(c.z)), c.tip);
+        EXPECT_EQ(ShownText(window->ButtonOf(c.z)), Property[c.z - 1].symbol);
+    }
 }
 
 TEST_F(TableWindowTest, OtherMessagesAreDropped)
