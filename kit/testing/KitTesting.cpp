@@ -464,6 +464,8 @@ std::string RoleName(QAccessible::Role role)
         return "client";
     case QAccessible::PushButton:
         return "push button";
+    case QAccessible::ButtonMenu:
+        return "menu button";
     case QAccessible::CheckBox:
         return "check box";
     case QAccessible::EditableText:

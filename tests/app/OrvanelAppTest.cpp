@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using namespace KitTesting;
@@ -70,6 +71,33 @@ TEST(OrvanelApp, QuitMenuItemQuitsEveryWindow)
     });
     app.Run();
     EXPECT_EQ(app.CountWindows(), 0);
+}
+
+TEST(OrvanelApp, QuitShortcutInEveryWindowQuitsTheApplication)
+{
+    struct Case {
+        const char* window;
+        std::function<BWindow*()> find;
+    };
+    const Case cases[] = {
+        {"table", [] { return static_cast<BWindow*>(TableWindow()); }},
+        {"graph", [] { return static_cast<BWindow*>(NewestWindow<ElementsGraphWindow>()); }},
+        {"info", [] {
+             Click(TableWindow()->ButtonOf(26));
+             return static_cast<BWindow*>(NewestWindow<ElementsInfoWindow>());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        OrvanelApp app;
+        RunLater([&] {
+            BWindow* window = c.find();
+            ASSERT_NE(window, nullptr);
+            PressKeys(window, "Ctrl+Q");
+        });
+        app.Run();
+        EXPECT_EQ(app.CountWindows(), 0);
+    }
 }
 
 TEST(OrvanelApp, AboutBoxCreditsTheSources)

@@ -202,6 +202,41 @@ TEST_F(GraphWindowTest, MarksAccumulateAndARedrawClearsThem)
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
 }
 
+TEST_F(GraphWindowTest, PlotDescribesItselfInWords)
+{
+    EXPECT_EQ(plot->Description(), "Choose a property to plot...");
+    Choose(6);  // density
+    Mark(26);
+    Mark(79);
+    EXPECT_EQ(plot->Description(),
+              "Property: Density. Y axis linear from -4.40612 to 27.066; X axis, Atomic number Z, from -5 to 125. "
+              "97 points. Marked: Fe, Au.");
+    Click(view->LogCheckBox());
+    EXPECT_EQ(plot->Description(),
+              "Property: Density. Y axis logarithmic from 0.01 to 100; X axis, Atomic number Z, from -5 to 125. "
+              "97 points.");
+}
+
+TEST_F(GraphWindowTest, MenuKeysReachSaveGraph)
+{
+    for (const char* keys : {"F10", "Alt+F"}) {
+        SCOPED_TRACE(keys);
+        PressKeys(window, keys);
+        EXPECT_EQ(ActiveMenuItem(), "Save graph...");
+        PressKeys(window, "Esc");
+        EXPECT_FALSE(IsMenuOpen());
+    }
+    PressKeys(window, "F10 Return");
+    EXPECT_TRUE(window->SavePanel()->IsShowing());
+}
+
+TEST_F(GraphWindowTest, CloseShortcutLeavesTheUnclosableWindow)
+{
+    PressKeys(window, "Ctrl+W");
+    EXPECT_FALSE(window->IsQuitting());
+    EXPECT_FALSE(window->IsHidden());
+}
+
 TEST_F(GraphWindowTest, ElementsWithoutAHeightGetNoMark)
 {
     AlertRecorder alerts;

@@ -2,6 +2,7 @@
 // views and rows, its groups collapsed and expanded, its "Show Element" button pressed.
 #include "BApplication.h"
 #include "BButton.h"
+#include "BClipboard.h"
 #include "BMessage.h"
 #include "BScrollView.h"
 #include "BStringItem.h"
@@ -114,6 +115,28 @@ std::vector<std::string> HeaderTexts(const BWindow* window)
 }
 
 BPoint Centre(BRect r) { return BPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+std::string ClipboardText()
+{
+    if (!be_clipboard->Lock())
+        return "<clipboard not locked>";
+    const void* bytes = nullptr;
+    ssize_t size = 0;
+    std::string text;
+    if (be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &bytes, &size) == B_OK)
+        text.assign(static_cast<const char*>(bytes), size_t(size));
+    be_clipboard->Unlock();
+    return text;
+}
+
+void SetClipboardText(const std::string& text)
+{
+    ASSERT_TRUE(be_clipboard->Lock());
+    be_clipboard->Clear();
+    be_clipboard->Data()->AddData("text/plain", B_MIME_TYPE, text.data(), ssize_t(text.size()));
+    be_clipboard->Commit();
+    be_clipboard->Unlock();
+}
 
 // ---- opened through the application, from the periodic table ----
 
@@ -468,6 +491,113 @@ TEST_F(InfoWindowFromTable, ClicksSelectOneRowAtATime)
         EXPECT_EQ(list->CurrentSelection(0), index);
         EXPECT_EQ(list->CurrentSelection(1), -1);
     }
+}
+
+TEST_F(InfoWindowFromTable, CopyShortcutCopiesTheSelectedRow)
+{
+    ElementsInfoWindow* window = Open(26);
+    ASSERT_NE(window, nullptr);
+    PropertyListView* list = ListOf(window);
+    struct Case {
+        const char* row;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"Density", "Density\t7.86 g/ccm"},
+        {"Coherent scattering length", "Coherent scattering length\t9.54e-13 cm"},
+        {"Material Data", "Material Data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        SetClipboardText("before");
+        ClickAt(list, Centre(list->ItemFrame(ShownIndexOf(window, c.row))));
+        PressKeys(window, "Ctrl+C");
+        EXPECT_EQ(ClipboardText(), c.copied);
+    }
+}
+
+TEST_F(InfoWindowFromTable, CopyWithoutASelectionLeavesTheClipboard)
+{
+    ElementsInfoWindow* window = Open(26);
+    ASSERT_NE(window, nullptr);
+    SetClipboardText("before");
+    ListOf(window)->MakeFocus(true);
+    PressKeys(window, "Ctrl+C");
+    EXPECT_EQ(ClipboardText(), "before");
+}
+
+TEST_F(InfoWindowFromTable, ContextMenuCopiesTheRowOrEverything)
+{
+    ElementsInfoWindow* window = Open(26);
+    ASSERT_NE(window, nullptr);
+    PropertyListView* list = ListOf(window);
+    const BPoint lattice = Centre(list->ItemFrame(ShownIndexOf(window, "Lattice type")));
+
+    SetClipboardText("before");
+    ASSERT_TRUE(ChooseFromContextMenu(list, lattice, "Copy"));
+    EXPECT_EQ(ClipboardText(), "Lattice type\tBCC");
+    EXPECT_EQ(list->CurrentSelection(), ShownIndexOf(window, "Lattice type"));
+
+    // Rows under a collapsed group are copied too.
+    list->Collapse(list->ItemAt(ShownIndexOf(window, "Chemical Properties")));
+    ASSERT_TRUE(ChooseFromContextMenu(list, lattice, "Copy all"));
+    EXPECT_EQ(ClipboardText(),
+              "Name\tIron\n"
+              "Symbol\tFe\n"
+              "Atomic number\t26\n"
+              "Mass number\t56\n"
+              "At. wt\t55.847\n"
+              "dens\t7.86\n"
+              "German\tEisen\n"
+              "Discovery date\tn/a\n"
+              "General Properties\n"
+              "Abundance in Lithosphere\t41000 ppm\n"
+              "Aggregate state (normal)\tsolid\n"
+              "Atomic Properties\n"
+              "Atomic number Z\t26\n"
+              "Atomic mass number A\t56\n"
+              "Atomic mass\t55.847 g/gmol\n"
+              "1st Ionization energy\t7.87 eV\n"
+              "Atomic volume\t7.1 cm3/gmol\n"
+              "Atomic radius\t1.72 A\n"
+              "Covalent radius\t1.17 A\n"
+              "Material Data\n"
+              "Density\t7.86 g/ccm\n"
+              "Melting point\t1809 K\n"
+              "Boiling point\t3135 K\n"
+              "Electrical conductivity\t99300 /(Ohm.cm)\n"
+              "Thermal conductivity\t0.802 W/(cm.K)\n"
+              "Specific heat\t0.44 J/(g.K)\n"
+              "Crystal Structure\n"
+              "Lattice type\tBCC\n"
+              "Lattice spacing\t2.87 A\n"
+              "Neutron Scattering\n"
+              "Coherent scattering length\t9.54e-13 cm\n"
+              "Incoherent cross section\t0.39 barn\n"
+              "Absorption @ 1.8A\t2.56 barn\n"
+              "Chemical Properties\n"
+              "Electroneg. (Allred)\t1.6\n"
+              "Electroneg. (Pauling)\t1.83\n"
+              "Electroneg. (Pearson)\t4.06 eV\n");
+}
+
+TEST_F(InfoWindowFromTable, HeaderLinesOfAnElementWithoutValues)
+{
+    ElementsInfoWindow* window = Open(118);
+    ASSERT_NE(window, nullptr);
+    const std::string all = ListOf(window)->AllText();
+    EXPECT_EQ(all.substr(0, all.find("General Properties")),
+              "Name\tUnnunoctium\nSymbol\tUuo\nAtomic number\t118\nMass number\tn/a\n"
+              "At. wt\tn/a\ndens\tn/a\nGerman\tUnnunoctium\nDiscovery date\tn/a\n");
+}
+
+TEST_F(InfoWindowFromTable, ShortcutsCloseTheWindowOrQuit)
+{
+    ElementsInfoWindow* window = Open(26);
+    ASSERT_NE(window, nullptr);
+    PressKeys(window, "Ctrl+W");
+    EXPECT_TRUE(WaitUntil([&] { return !app.HasWindow(window); }));
+    EXPECT_FALSE(WindowsOf<ElementsTableWindow>().empty());
 }
 
 TEST_F(InfoWindowFromTable, CloseBoxDestroysTheWindow)
