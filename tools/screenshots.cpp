@@ -4,6 +4,7 @@
 #include "BButton.h"
 #include "BMenuItem.h"
 #include "BPopUpMenu.h"
+#include "BTextControl.h"
 #include "BWindow.h"
 #include "ElementButton.h"
 #include "ElementsGraphView.h"
@@ -69,6 +70,41 @@ bool ShootGraphWindow(const std::string& path)
     return Save(graph, path);
 }
 
+// Types "Fe" and Enter into the search field: the found button shows the focus mark.
+bool ShootFocusAfterSearch(const std::string& path)
+{
+    ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
+    if (table == nullptr)
+        return false;
+    KitTesting::TypeText(KitTesting::FindViews<BTextControl>(table).at(0), "Fe");
+    KitTesting::PressKeys(table, "Return");
+    return Save(table, path);
+}
+
+// Rests the pointer on the button of element 118 until its tooltip shows.
+bool ShootToolTip(const std::string& path)
+{
+    ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
+    if (table == nullptr || KitTesting::HoverToolTip(table->ButtonOf(118)).empty())
+        return false;
+    const bool saved = KitTesting::SaveScreenshotWithPopup(table, path);
+    std::printf("%s\n", path.c_str());
+    return saved;
+}
+
+// Opens the graph window's File menu with F10.
+bool ShootMenuFromF10(const std::string& path)
+{
+    ElementsGraphWindow* graph = KitTesting::NewestWindow<ElementsGraphWindow>();
+    if (graph == nullptr)
+        return false;
+    KitTesting::PressKeys(graph, "F10");
+    const bool saved = KitTesting::IsMenuOpen() && KitTesting::SaveScreenshotWithPopup(graph, path);
+    KitTesting::PressKeys(graph, "Esc");
+    std::printf("%s\n", path.c_str());
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,5 +119,8 @@ int main(int argc, char** argv)
     ok = ShootInfoWindow(26, folder + "/info-fe.png") && ok;
     ok = ShootInfoWindow(118, folder + "/info-uuo.png") && ok;
     ok = ShootGraphWindow(folder + "/graph-window.png") && ok;
+    ok = ShootFocusAfterSearch(folder + "/focus-after-search.png") && ok;
+    ok = ShootToolTip(folder + "/tooltip.png") && ok;
+    ok = ShootMenuFromF10(folder + "/menu-from-f10.png") && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -437,6 +437,11 @@ std::string HoverToolTip(BView* view)
     QToolTip::hideText();
     WaitUntil([] { return !QToolTip::isVisible(); });
     QWidget* widget = WidgetOf(view);
+    // The toolkit shows tooltips in the active window only.
+    if (!widget->isActiveWindow()) {
+        view->Window()->Activate();
+        WaitUntil([widget] { return widget->isActiveWindow(); });
+    }
     QTest::mouseMove(widget, widget->rect().center());
     if (!WaitUntil([] { return QToolTip::isVisible(); }))
         return {};
