@@ -5,14 +5,13 @@
 #include "BWindow.h"
 #include "KitPrivate.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-
-#include <QCursor>
 
 #include <algorithm>
 #include <string>
@@ -140,6 +139,12 @@ void PlaceLabelled(QWidget* label, QWidget* control, float divider, const BRect&
 
 QWidget* WidgetOf(const BView* view) { return view ? view->widget : nullptr; }
 
+QWidget* KeyboardWidget(const BView* view)
+{
+    QWidget* widget = WidgetOf(view);
+    return widget->focusProxy() ? widget->focusProxy() : widget;
+}
+
 BView* ViewOfWidget(const QWidget* widget)
 {
     for (; widget != nullptr; widget = widget->parentWidget()) {
@@ -204,25 +209,18 @@ bool BView::IsFocus() const
     return focused != nullptr && ViewOfWidget(focused) == this;
 }
 
-// The widget that takes the keyboard for a view (a text control's entry, not its box).
-static QWidget* FocusWidget(const BView* view)
-{
-    QWidget* widget = WidgetOf(view);
-    return widget->focusProxy() ? widget->focusProxy() : widget;
-}
-
 void BView::SetNavigationOrder(BView* first, BView* second)
 {
-    QWidget::setTabOrder(FocusWidget(first), FocusWidget(second));
+    QWidget::setTabOrder(KeyboardWidget(first), KeyboardWidget(second));
 }
 
 void BView::SetToolTip(const char* text) { widget->setToolTip(ToQString(text)); }
 
-void BView::SetAccessibleName(const char* name) { FocusWidget(this)->setAccessibleName(ToQString(name)); }
+void BView::SetAccessibleName(const char* name) { KeyboardWidget(this)->setAccessibleName(ToQString(name)); }
 
 void BView::SetAccessibleDescription(const char* description)
 {
-    FocusWidget(this)->setAccessibleDescription(ToQString(description));
+    KeyboardWidget(this)->setAccessibleDescription(ToQString(description));
 }
 
 BPoint BView::ConvertToScreen(BPoint where) const

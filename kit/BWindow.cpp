@@ -75,6 +75,7 @@ void BWindow::Build(BRect frame, bool closable, bool zoomable, bool resizable)
         be_app->AddWindow(this);
         AddShortcut('Q', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED), be_app);
     }
+    // The platform's own shortcuts of every window.
     if (closable)
         AddShortcut('W', B_COMMAND_KEY, new BMessage(B_QUIT_REQUESTED), this);
     AddShortcut('C', B_COMMAND_KEY, new BMessage(B_COPY));
@@ -90,38 +91,43 @@ void BWindow::Build(BRect frame, bool closable, bool zoomable, bool resizable)
 
 void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BHandler* target)
 {
-    key = uint32(std::toupper(int(key)));
     RemoveShortcut(key, modifiers);
-    shortcuts.push_back({key, modifiers | B_COMMAND_KEY, std::unique_ptr<BMessage>(message), target});
+    shortcuts.push_back({uint32(std::toupper(int(key))), modifiers | B_COMMAND_KEY,
+                         std::unique_ptr<BMessage>(message), target});
 }
 
 void BWindow::RemoveShortcut(uint32 key, uint32 modifiers)
 {
-    key = uint32(std::toupper(int(key)));
-    std::erase_if(shortcuts, [&](const Shortcut& s) { return s.key == key && s.modifiers == (modifiers | B_COMMAND_KEY); });
+    if (const Shortcut* found = FindShortcut(key, modifiers))
+        shortcuts.erase(shortcuts.begin() + (found - shortcuts.data()));
 }
 
-bool BWindow::HasShortcut(uint32 key, uint32 modifiers) const
+bool BWindow::HasShortcut(uint32 key, uint32 modifiers) const { return FindShortcut(key, modifiers) != nullptr; }
+
+// Shortcuts always take the command key; letters match in either case.
+const BWindow::Shortcut* BWindow::FindShortcut(uint32 key, uint32 modifiers) const
 {
     key = uint32(std::toupper(int(key)));
-    return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const Shortcut& s) {
-        return s.key == key && s.modifiers == (modifiers | B_COMMAND_KEY);
-    });
+    modifiers |= B_COMMAND_KEY;
+    for (const Shortcut& shortcut : shortcuts) {
+        if (shortcut.key == key && shortcut.modifiers == modifiers)
+            return &shortcut;
+    }
+    return nullptr;
 }
 
 bool BWindow::RunShortcut(uint32 key, uint32 modifiers)
 {
-    key = uint32(std::toupper(int(key)));
-    for (const Shortcut& shortcut : shortcuts) {
-        if (shortcut.key != key || shortcut.modifiers != modifiers)
-            continue;
-        BHandler* target = shortcut.target;
-        if (target == nullptr)
-            return PostMessage(shortcut.message.get(), CurrentFocus()) == B_OK;
-        BLooper* looper = target->Looper();
-        return looper != nullptr && looper->PostMessage(shortcut.message.get(), target == looper ? nullptr : target) == B_OK;
-    }
-    return false;
+    if (!(modifiers & B_COMMAND_KEY))
+        return false;
+    const Shortcut* shortcut = FindShortcut(key, modifiers);
+    if (shortcut == nullptr)
+        return false;
+    BHandler* target = shortcut->target;
+    if (target == nullptr)
+        return PostMessage(shortcut->message.get(), CurrentFocus()) == B_OK;
+    BLooper* looper = target->Looper();
+    return looper != nullptr && looper->PostMessage(shortcut->message.get(), target == looper ? nullptr : target) == B_OK;
 }
 
 BWindow::~BWindow()

@@ -67,13 +67,13 @@ private:
     void Build(BRect frame, bool closable, bool zoomable, bool resizable);
     // Posts the shortcut's message; false when no shortcut has that key.
     bool RunShortcut(uint32 key, uint32 modifiers);
-
     struct Shortcut {
         uint32 key;
         uint32 modifiers;
         std::unique_ptr<BMessage> message;
         BHandler* target;
     };
+    const Shortcut* FindShortcut(uint32 key, uint32 modifiers) const;
 
     struct FrameWidget;
     std::unique_ptr<FrameWidget> frameWidget;

@@ -41,6 +41,8 @@ void PlaceLabelled(QWidget* label, QWidget* control, float divider, const BRect&
 // The toolkit widget of a view, and the view of a widget.
 QWidget* WidgetOf(const BView* view);
 BView* ViewOfWidget(const QWidget* widget);
+// The widget that takes the keyboard for a view (a text control's entry, not its box).
+QWidget* KeyboardWidget(const BView* view);
 
 // Paints a plain view's widget: the view colour, then the view's Draw with a painter in force.
 // origin is the point of the view's coordinates shown at the widget's top-left corner (not

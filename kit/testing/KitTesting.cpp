@@ -38,13 +38,7 @@ int argc = 1;
 char name[] = "orvanel-test";
 char* argv[] = {name, nullptr};
 
-QWidget* InputWidget(BView* view)
-{
-    QWidget* widget = WidgetOf(view);
-    if (auto* proxy = widget->focusProxy())
-        return proxy;
-    return widget;
-}
+QWidget* InputWidget(BView* view) { return KeyboardWidget(view); }
 } // namespace
 
 void InitToolkit()
