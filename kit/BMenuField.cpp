@@ -4,6 +4,7 @@
 #include "BMenu.h"
 #include "KitPrivate.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -15,12 +16,28 @@ struct BMenuField::Parts {
 };
 
 namespace {
+// Enter pops the menu up, as Space does.
+class MenuButton : public QPushButton {
+public:
+    explicit MenuButton(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && event->modifiers() == Qt::NoModifier && menu() != nullptr)
+            showMenu();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
+
 BMenuField::Parts* MakeParts()
 {
     auto* parts = new BMenuField::Parts;
     parts->box = new QWidget;
     parts->label = new QLabel(parts->box);
-    parts->button = new QPushButton(parts->box);
+    parts->button = new MenuButton(parts->box);
     parts->box->setFocusProxy(parts->button);
     return parts;
 }

@@ -76,24 +76,30 @@ TEST(OrvanelApp, QuitMenuItemQuitsEveryWindow)
 TEST(OrvanelApp, QuitShortcutInEveryWindowQuitsTheApplication)
 {
     struct Case {
-        const char* window;
+        const char* name;
         std::function<BWindow*()> find;
+        const char* keys;
     };
+    const auto table = [] { return static_cast<BWindow*>(TableWindow()); };
     const Case cases[] = {
-        {"table", [] { return static_cast<BWindow*>(TableWindow()); }},
-        {"graph", [] { return static_cast<BWindow*>(NewestWindow<ElementsGraphWindow>()); }},
-        {"info", [] {
+        {"Ctrl+Q in the table", table, "Ctrl+Q"},
+        {"Ctrl+Q in the graph", [] { return static_cast<BWindow*>(NewestWindow<ElementsGraphWindow>()); }, "Ctrl+Q"},
+        {"Ctrl+Q in an info window",
+         [] {
              Click(TableWindow()->ButtonOf(26));
              return static_cast<BWindow*>(NewestWindow<ElementsInfoWindow>());
-         }},
+         },
+         "Ctrl+Q"},
+        // Closing the table quits.
+        {"Ctrl+W in the table", table, "Ctrl+W"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
+        SCOPED_TRACE(c.name);
         OrvanelApp app;
         RunLater([&] {
             BWindow* window = c.find();
             ASSERT_NE(window, nullptr);
-            PressKeys(window, "Ctrl+Q");
+            PressKeys(window, c.keys);
         });
         app.Run();
         EXPECT_EQ(app.CountWindows(), 0);

@@ -230,6 +230,24 @@ TEST_F(GraphWindowTest, MenuKeysReachSaveGraph)
     EXPECT_TRUE(window->SavePanel()->IsShowing());
 }
 
+TEST_F(GraphWindowTest, EnterAndSpaceOpenThePropertyMenu)
+{
+    for (const char* key : {"Return", "Space"}) {
+        SCOPED_TRACE(key);
+        view->PropertyField()->MakeFocus(true);
+        // showMenu runs the menu's own loop: the keys inside it come from the event loop.
+        std::string reached;
+        RunLater([&] {
+            PressKeys(window, "Down");
+            reached = ActiveMenuItem();
+            PressKeys(window, "Return");
+        });
+        PressKeys(window, key);
+        EXPECT_EQ(reached, PROPERTY_TABLE[0].menuLabel);
+        EXPECT_STREQ(view->PropertyField()->MenuLabel(), PROPERTY_TABLE[0].menuLabel);
+    }
+}
+
 TEST_F(GraphWindowTest, CloseShortcutLeavesTheUnclosableWindow)
 {
     PressKeys(window, "Ctrl+W");
