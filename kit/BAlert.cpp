@@ -146,7 +146,11 @@ int32 BAlert::Go()
     AlertRunner runner = CurrentRunner();
     AlertRecord shown = record;
     delete this;
+    // Outside a dispatch, the alert answers a toolkit event of the active window (the save
+    // panel's confirmation, say), and blocks that window.
     BLooper* caller = BLooper::Dispatching();
+    if (caller == nullptr && qApp != nullptr)
+        caller = WindowOfWidget(QApplication::activeWindow());
     AlertBlock block(caller);
     return runner ? runner(shown) : RunWithToolkit(shown, caller);
 }
