@@ -62,6 +62,9 @@ public:
     void Activate(bool active = true);
     bool IsActive() const;
 
+    // The window's toolkit widget; known to the kit only.
+    struct FrameWidget;
+
 private:
     friend QWidget* WindowWidget(const BWindow* window);
     void Build(BRect frame, bool closable, bool zoomable, bool resizable);
@@ -75,7 +78,6 @@ private:
     };
     const Shortcut* FindShortcut(uint32 key, uint32 modifiers) const;
 
-    struct FrameWidget;
     std::unique_ptr<FrameWidget> frameWidget;
     std::string title;
     uint32 flags = 0;
