@@ -11,6 +11,7 @@
 #include "BMessage.h"
 #include "BTranslatorRoster.h"
 #include "Entry.h"
+#include "SavePanelMessages.h"
 
 #include <cstring>
 #include <string>
@@ -78,8 +79,8 @@ void SaveBitmapImage(BBitmap* bitmap, BMessage* message)
     int32 format = 0;
     entry_ref directoryRef;
     const char* name = nullptr;
-    if (message->FindData("translator_id", B_RAW_TYPE, &idData, &idSize) != B_OK ||
-        idSize < ssize_t(sizeof(translator_id)) || message->FindInt32("translator_format", &format) != B_OK ||
+    if (message->FindData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &idData, &idSize) != B_OK ||
+        idSize < ssize_t(sizeof(translator_id)) || message->FindInt32(TRANSLATOR_FORMAT_FIELD, &format) != B_OK ||
         message->FindRef("directory", &directoryRef) != B_OK || message->FindString("name", &name) != B_OK)
         return;
     translator_id id = 0;

@@ -11,7 +11,7 @@
 #include "BTranslatorRoster.h"
 #include "BView.h"
 #include "BWindow.h"
-#include "MessageCodes.h"
+#include "SavePanelMessages.h"
 #include "StatusText.h"
 #include "TranslatorMenuItem.h"
 
@@ -185,8 +185,8 @@ void TranslatorSavePanel::FormatChosen()
     auto* message = new BMessage(saveWhat);
     if (TranslatorMenuItem* item = GetCurrentMenuItem()) {
         const translator_id id = item->translatorId;
-        message->AddData("translator_id", B_RAW_TYPE, &id, sizeof id, true, 1);
-        message->AddInt32("translator_format", int32(item->translatorFormat));
+        message->AddData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &id, sizeof id, true, 1);
+        message->AddInt32(TRANSLATOR_FORMAT_FIELD, int32(item->translatorFormat));
     }
     SetMessage(message);
 }

@@ -1,6 +1,8 @@
 // BAlert over QMessageBox, with a local event loop so only the alert itself is modal.
 #include "BAlert.h"
 
+#include "KitPrivate.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -57,20 +59,7 @@ int32 RunWithToolkit(const AlertRecord& record)
     return pressed;
 }
 
-AlertRunner& CurrentRunner()
-{
-    static AlertRunner runner;
-    return runner;
-}
-
 } // namespace
-
-AlertRunner SetAlertRunner(AlertRunner runner)
-{
-    AlertRunner previous = CurrentRunner();
-    CurrentRunner() = std::move(runner);
-    return previous;
-}
 
 BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
                const char* button2, button_width width, alert_type type)
@@ -88,8 +77,16 @@ BAlert::BAlert(const char* title, const char* text, const char* button0, const c
 int32 BAlert::Go()
 {
     // Copy the runner: a runner may replace itself while it runs.
-    AlertRunner runner = CurrentRunner();
+    AlertRunner runner = CurrentAlertRunner();
     AlertRecord shown = record;
     delete this;
     return runner ? runner(shown) : RunWithToolkit(shown);
+}
+
+int32 RunToolkitAlert(const AlertRecord& record)
+{
+    auto label = [&](size_t i) { return i < record.buttons.size() ? record.buttons[i].c_str() : nullptr; };
+    return (new BAlert(record.title.c_str(), record.text.c_str(), label(0), label(1), label(2), record.width,
+                       record.type))
+        ->Go();
 }

@@ -1,6 +1,7 @@
 // Conversions between kit values and Qt values; for the kit's own sources only.
 #pragma once
 
+#include "AlertSeam.h"
 #include "BFont.h"
 #include "InterfaceDefs.h"
 #include "Rect.h"
@@ -15,6 +16,9 @@ class QPaintEvent;
 class QWidget;
 
 QFont ToolkitFont(const BFont& font);
+
+// The alert seam's toolkit runner: shows the record as a BAlert does.
+int32 RunToolkitAlert(const AlertRecord& record);
 
 // A kit rectangle includes its right and bottom edges.
 inline QRect ToQRect(const BRect& r)

@@ -11,7 +11,7 @@
 #include "BStringView.h"
 #include "BTextControl.h"
 #include "ElementButton.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 
 #include <cstring>
 

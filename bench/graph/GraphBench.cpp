@@ -3,8 +3,8 @@
 #include "BBitmap.h"
 #include "BMessage.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
 #include "P_VIZEzor.h"
+#include "PropertyTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32 DENSITY = MSG_PLOT_PROPERTY_BASE + 6;
 const BRect PLOT_FRAME(5, 27, 445, 423);
 
 struct Segment {
@@ -36,7 +35,7 @@ void UpdateDrawDensity(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     P_VIZEzor plot(PLOT_FRAME);
-    BMessage density(DENSITY);
+    BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
     plot.logScale = state.range(0) != 0;
     for (auto _ : state)
@@ -49,7 +48,7 @@ void SameSegmentsStraightIntoPixels(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     RecordingPlot plot(PLOT_FRAME);
-    BMessage density(DENSITY);
+    BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
     plot.segments.clear();
     plot.UpdateDraw();

@@ -270,16 +270,6 @@ bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why
     return true;
 }
 
-AlertRecorder::AlertRecorder(int32 answer)
-{
-    previous = SetAlertRunner([this, answer](const AlertRecord& record) {
-        alerts.push_back(record);
-        return answer;
-    });
-}
-
-AlertRecorder::~AlertRecorder() { SetAlertRunner(previous); }
-
 void PressNavigationKey(BView* view, NavigationKey key)
 {
     Qt::Key qtKey = Qt::Key_Home;

@@ -2,7 +2,7 @@
 // alerts, take screenshots. For tests and tools only.
 #pragma once
 
-#include "BAlert.h"
+#include "AlertRecorder.h"
 #include "BApplication.h"
 #include "BView.h"
 #include "BWindow.h"
@@ -78,6 +78,18 @@ void PaintNow(const BWindow* window);
 bool SaveBitmapPng(const BBitmap* bitmap, const std::string& path);
 bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why);
 
+// The application's windows that are a W and not quitting, in the order they came.
+template <class W>
+std::vector<W*> WindowsOf()
+{
+    std::vector<W*> found;
+    for (int32 i = 0; be_app != nullptr && i < be_app->CountWindows(); ++i) {
+        if (auto* window = dynamic_cast<W*>(be_app->WindowAt(i)); window != nullptr && !window->IsQuitting())
+            found.push_back(window);
+    }
+    return found;
+}
+
 // The application's newest window that is a W, or null.
 template <class W>
 W* NewestWindow()
@@ -107,20 +119,6 @@ std::vector<T*> FindViews(const BWindow* window)
         visit(window->ChildAt(i));
     return found;
 }
-
-// Records every alert instead of showing it and answers with button `answer`.
-class AlertRecorder {
-public:
-    explicit AlertRecorder(int32 answer = 0);
-    ~AlertRecorder();
-    AlertRecorder(const AlertRecorder&) = delete;
-    AlertRecorder& operator=(const AlertRecorder&) = delete;
-
-    std::vector<AlertRecord> alerts;
-
-private:
-    AlertRunner previous;
-};
 
 // ---- images, menus and windows ----
 

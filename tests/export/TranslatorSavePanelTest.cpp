@@ -11,7 +11,8 @@
 #include "BWindow.h"
 #include "Entry.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "TemporaryDirectory.h"
+#include "SavePanelMessages.h"
 #include "StatusText.h"
 #include "TranslatorMenuItem.h"
 #include "TranslatorSavePanel.h"
@@ -80,9 +81,6 @@ class SavePanelTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/orvanel-panel-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory = pattern;
         BMessenger target(&receiver);
         entry_ref start(directory.c_str());
         panel = std::make_unique<TranslatorSavePanel>("TranslatorSavePanel", &target, &start, 0, false,
@@ -97,7 +95,6 @@ protected:
     {
         panel.reset();
         ProcessEvents();
-        fs::remove_all(directory);
     }
 
     BView* Part(const char* name) const { return panel->Window()->ChildAt(0)->FindView(name); }
@@ -124,7 +121,8 @@ protected:
     BApplication app{"application/x-vnd.TZ-OrvanelPanelTest"};
     Receiver receiver;
     AlertRecorder alerts;
-    fs::path directory;
+    const TemporaryDirectory folder{"panel"};
+    const fs::path directory = folder.Path();
     std::unique_ptr<TranslatorSavePanel> panel;
     BMenuField* field = nullptr;
     BMenu* menu = nullptr;

@@ -1,6 +1,6 @@
 // Fuzzes the font loader: any bytes as the standard font file either load or are refused
 // with nothing loaded, and whatever loads draws text and markers within its tables.
-#include "BAlert.h"
+#include "AlertSeam.h"
 #include "BPLCore.h"
 
 #include <cstdint>

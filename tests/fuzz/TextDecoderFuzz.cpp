@@ -1,7 +1,7 @@
 // Fuzzes the text decoder: any bytes as a string are measured, written at viewport sides and
 // at a world point with the generated standard font, and every stroke that reaches the
 // device lies inside the clip rectangle in force.
-#include "BAlert.h"
+#include "AlertSeam.h"
 #include "BPLCore.h"
 
 #include <cmath>

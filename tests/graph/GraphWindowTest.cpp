@@ -12,8 +12,9 @@
 #include "ElementsGraphView.h"
 #include "ElementsGraphWindow.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
+#include "TemporaryDirectory.h"
 #include "PropertyTable.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
     }
 
     // Pops the property menu up with a click and clicks property n, as the user does.
-    void Choose(int32 n) { ASSERT_TRUE(ChooseFromMenuField(view->PropertyField(), PROPERTY_TABLE[n].menuLabel)); }
+    void Choose(PlotPropertyIndex n) { ASSERT_TRUE(ChooseFromMenuField(view->PropertyField(), PROPERTY_TABLE[n].menuLabel)); }
 
     void Mark(int32 z)
     {
@@ -82,7 +83,7 @@ TEST_F(GraphWindowTest, WindowAndControls)
     BPopUpMenu* menu = view->PropertyMenu();
     EXPECT_EQ(menu->CountItems(), 21 + 5);
     for (int32 n = 0; n < PROPERTY_COUNT; ++n)
-        EXPECT_STREQ(menu->FindItem(MSG_PLOT_PROPERTY_BASE + n)->Label(), PROPERTY_TABLE[n].menuLabel);
+        EXPECT_STREQ(menu->FindItem(PropertyCode(PlotPropertyIndex(n)))->Label(), PROPERTY_TABLE[n].menuLabel);
     for (int32 separatorAt : {1, 7, 14, 18, 22})
         EXPECT_EQ(menu->ItemAt(separatorAt)->Message(), nullptr) << separatorAt;
 }
@@ -91,10 +92,10 @@ TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
 {
     for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
         SCOPED_TRACE(PROPERTY_TABLE[n].menuLabel);
-        Choose(n);
+        Choose(PlotPropertyIndex(n));
         EXPECT_STREQ(view->PropertyField()->MenuLabel(), PROPERTY_TABLE[n].menuLabel);
         EXPECT_TRUE(view->PropertyMenu()->ItemAt(view->PropertyMenu()->IndexOf(
-                                                     view->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + n)))
+                                                     view->PropertyMenu()->FindItem(PropertyCode(PlotPropertyIndex(n)))))
                         ->IsMarked());
         int32 expected = 0;
         for (int32 i = 0; i < 118; ++i)
@@ -112,7 +113,7 @@ TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
 
 TEST_F(GraphWindowTest, RangesOfTheReferenceData)
 {
-    Choose(0);  // discovery date
+    Choose(DISCOVERY_DATE);
     auto [low, high] = WorldY();
     EXPECT_NEAR(low, 1604, 1e-6);
     EXPECT_NEAR(high, 2059, 1e-6);
@@ -121,15 +122,15 @@ TEST_F(GraphWindowTest, RangesOfTheReferenceData)
     EXPECT_NEAR(low, 3, 1e-9);
     EXPECT_NEAR(high, 4, 1e-9);
 
-    Choose(9);  // electrical conductivity, still logarithmic
+    Choose(ELECTRICAL_CONDUCTIVITY);  // electrical conductivity, still logarithmic
     std::tie(low, high) = WorldY();
     EXPECT_NEAR(low, -24, 1e-9);
     EXPECT_NEAR(high, 0, 1e-9);
 
-    Choose(14);  // b/a ratio
+    Choose(LATTICE_BA_RATIO);
     EXPECT_EQ(plot->PointCount(), 7);
 
-    Choose(16);  // incoherent section: zeros stay in the series, the log plot leaves them out
+    Choose(INCOHERENT_CROSS_SECTION);  // incoherent section: zeros stay in the series, the log plot leaves them out
     EXPECT_EQ(std::count(plot->YValues().begin(), plot->YValues().end(), 0.0), 10);
     std::tie(low, high) = WorldY();
     EXPECT_NEAR(low, -4, 1e-9);
@@ -137,7 +138,7 @@ TEST_F(GraphWindowTest, RangesOfTheReferenceData)
     Click(view->LogCheckBox());  // back to linear
     std::tie(low, high) = WorldY();
     EXPECT_LT(low, 0);
-    Choose(15);  // coherent scattering length: negative values on the linear plot
+    Choose(COHERENT_SCATTERING_LENGTH);  // coherent scattering length: negative values on the linear plot
     EXPECT_LT(plot->YMin(), 0);
 }
 
@@ -165,7 +166,7 @@ TEST_F(GraphWindowTest, LinLogBeforeAPropertyAlertsAndStaysUnticked)
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
     EXPECT_FALSE(plot->logScale);
 
-    Choose(6);
+    Choose(DENSITY);
     Click(view->LogCheckBox());
     EXPECT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_ON);
@@ -177,9 +178,9 @@ TEST_F(GraphWindowTest, LinLogBeforeAPropertyAlertsAndStaysUnticked)
 
 TEST_F(GraphWindowTest, APropertyChosenWhileLogIsOnPlotsLogarithmic)
 {
-    Choose(6);
+    Choose(DENSITY);
     Click(view->LogCheckBox());
-    Choose(7);  // melting point
+    Choose(MELTING_POINT);
     const auto [low, high] = WorldY();
     EXPECT_DOUBLE_EQ(low, std::floor(low + 0.5));
     EXPECT_NEAR(high, 4, 1e-9);
@@ -187,14 +188,14 @@ TEST_F(GraphWindowTest, APropertyChosenWhileLogIsOnPlotsLogarithmic)
 
 TEST_F(GraphWindowTest, MarksAccumulateAndARedrawClearsThem)
 {
-    Choose(6);  // density
+    Choose(DENSITY);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     Mark(26);
     const int one = CountPixels(plot->Bitmap(), MARK);
     EXPECT_GT(one, 0);
     Mark(79);
     EXPECT_GT(CountPixels(plot->Bitmap(), MARK), one);
-    Choose(7);
+    Choose(MELTING_POINT);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     Mark(26);
     EXPECT_GT(CountPixels(plot->Bitmap(), MARK), 0);
@@ -205,10 +206,10 @@ TEST_F(GraphWindowTest, MarksAccumulateAndARedrawClearsThem)
 TEST_F(GraphWindowTest, ElementsWithoutAHeightGetNoMark)
 {
     AlertRecorder alerts;
-    Choose(9);  // electrical conductivity: hydrogen has none
+    Choose(ELECTRICAL_CONDUCTIVITY);  // electrical conductivity: hydrogen has none
     Mark(1);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
-    Choose(16);  // incoherent section: carbon 0.001, helium 0
+    Choose(INCOHERENT_CROSS_SECTION);  // incoherent section: carbon 0.001, helium 0
     Click(view->LogCheckBox());
     Mark(2);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
@@ -238,26 +239,24 @@ TEST_F(GraphWindowTest, ShowElementBeforeAPropertyBringsTheWindowForwardAndAlert
 
 TEST_F(GraphWindowTest, SaveGraphShowsThePanelAndItsConfirmationWritesThePlot)
 {
-    Choose(6);
+    Choose(DENSITY);
     window->PostMessage(MSG_SAVE_GRAPH);
     ProcessEvents();
     TranslatorSavePanel* panel = window->SavePanel();
     EXPECT_TRUE(panel->IsShowing());
 
     // The confirmation the panel sends for its first format, as the window receives it.
-    char folder[] = "/tmp/orvanel-graph-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const TemporaryDirectory folder("graph");
     BMessage confirmation(*panel->Message());
-    const entry_ref directory(folder);
+    const entry_ref directory(folder.String().c_str());
     confirmation.AddRef("directory", &directory);
     confirmation.AddString("name", "density.png");
     window->MessageReceived(&confirmation);
 
-    const std::string path = std::string(folder) + "/density.png";
+    const std::string path = folder.String() + "/density.png";
     ASSERT_EQ(ImageFileFormat(path), "png");
     std::string why;
     EXPECT_TRUE(MatchesPng(plot->Bitmap(), path, &why)) << why;
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // set-up like the bitmap view's, an alert recorder and custom assertions.
 #pragma once
 
-#include "BAlert.h"
+#include "AlertRecorder.h"
 #include "BPLCore.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +150,13 @@ public:
     using BPLCore::greekLetters;
 };
 
+// Splits the set-up device into nx x ny subpages, as no public call can.
+inline void UseSubpages(RecordingCore& core, int nx, int ny)
+{
+    core.MutableState().subpagesX = nx;
+    core.MutableState().subpagesY = ny;
+}
+
 // ---- state comparison ----
 
 namespace detail {
@@ -211,26 +218,6 @@ inline ::testing::AssertionResult SameState(const PLState& expected, const PLSta
 inline constexpr const char* PLEXIT = "BPLCore::plexit";
 inline constexpr const char* PLABORT = "BPLCore::plabort";
 inline constexpr const char* PLWARN = "BPLCore::plwarn";
-
-// Records every alert shown while it lives and answers each with its first button.
-class AlertRecorder {
-public:
-    AlertRecorder()
-    {
-        previous = SetAlertRunner([this](const AlertRecord& alert) {
-            alerts.push_back(alert);
-            return 0;
-        });
-    }
-    ~AlertRecorder() { SetAlertRunner(std::move(previous)); }
-    AlertRecorder(const AlertRecorder&) = delete;
-    AlertRecorder& operator=(const AlertRecorder&) = delete;
-
-    std::vector<AlertRecord> alerts;
-
-private:
-    AlertRunner previous;
-};
 
 // Passes when the alert is the core's warning alert with this title and text and the single
 // button "Oh?" of the usual width.
