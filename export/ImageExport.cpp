@@ -25,11 +25,6 @@ constexpr const char* SAVE_FAILED = "Could not save the image.";
 constexpr const char* TEMPORARY_PREFIX = ".orvanel-save-";
 constexpr int TEMPORARY_TRIES = 100;
 
-void ShowInfoAlert(const char* text)
-{
-    (new BAlert("", text, "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
-}
-
 // A name for a file directly in the directory: not empty, no path, not "." or "..".
 bool IsPlainFileName(const char* name)
 {

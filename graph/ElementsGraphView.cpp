@@ -75,8 +75,7 @@ void ElementsGraphView::MessageReceived(BMessage* message)
 
 void ElementsGraphView::ChooseAPropertyFirst()
 {
-    (new BAlert("", "Choose a property to plot first!", "OK", nullptr, nullptr, B_WIDTH_AS_USUAL,
-                B_INFO_ALERT))->Go();
+    ShowInfoAlert("Choose a property to plot first!");
 }
 
 void ElementsGraphView::ToggleLog()
@@ -86,8 +85,8 @@ void ElementsGraphView::ToggleLog()
         logCheckBox->SetValue(B_CONTROL_OFF);
         return;
     }
-    ylog = !ylog;
-    plotView->logScale = ylog;
+    // The plot's logScale is the one Lin-Log state; the check box shows the click.
+    plotView->logScale = !plotView->logScale;
     Window()->Lock();
     plotView->UpdateDraw();
     Window()->Unlock();

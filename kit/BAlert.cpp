@@ -90,3 +90,8 @@ int32 RunToolkitAlert(const AlertRecord& record)
                        record.type))
         ->Go();
 }
+
+void ShowInfoAlert(const char* text)
+{
+    (new BAlert("", text, "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
+}

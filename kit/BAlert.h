@@ -19,3 +19,7 @@ private:
     ~BAlert() = default;
     AlertRecord record;
 };
+
+// Shows an untitled info alert with the single button "OK", the form of the program's
+// refusals, and waits until it is dismissed.
+void ShowInfoAlert(const char* text);

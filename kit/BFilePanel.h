@@ -36,11 +36,11 @@ public:
     virtual bool Filter(const entry_ref* ref, bool isDirectory) = 0;
 };
 
-// The panel's window has one child, the background view, which holds the panel's parts as
+// The panel's window has one child, the background view, which holds the dialog's widgets as
 // views named "PoseView" (the file list), "HScrollBar" and "VScrollBar" (the list's scroll
 // bars), "cancel button", "default button" (Save or Open) and "text view" (the file-name
-// field with its label). The toolkit's layout places the parts: their views tell where a part is and take
-// input for it, and moving them does not move the part. Views of the panel's owner go
+// field with its label). The toolkit's layout places the widgets: their views tell where a widget is and
+// take input for it, and moving them does not move the widget. Views of the panel's owner go
 // into that layout through AddPanelChild.
 class BFilePanel {
 public:

@@ -76,21 +76,6 @@ void BLooper::DeleteLater()
     QTimer::singleShot(0, &queue->context, [this] { delete this; });
 }
 
-bool BLooper::Lock()
-{
-    lock.lock();
-    ++lockCount;
-    return true;
-}
-
-void BLooper::Unlock()
-{
-    if (lockCount == 0)
-        return;
-    --lockCount;
-    lock.unlock();
-}
-
 void BLooper::AddHandler(BHandler* handler)
 {
     if (handler == nullptr)

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "BHandler.h"
+#include "RecursiveLock.h"
 
 #include <memory>
-#include <mutex>
 #include <set>
 
 class BMessage;
@@ -26,9 +26,9 @@ public:
     virtual void Quit();
 
     // A real recursive lock: the holder may lock again.
-    bool Lock();
-    void Unlock();
-    bool IsLocked() const { return lockCount > 0; }
+    bool Lock() { return lock.Lock(); }
+    void Unlock() { lock.Unlock(); }
+    bool IsLocked() const { return lock.IsLocked(); }
     bool LockLooper() { return Lock(); }
 
     void AddHandler(BHandler* handler);
@@ -46,7 +46,6 @@ private:
     struct Queue;
     std::unique_ptr<Queue> queue;
     std::set<BHandler*> handlers;
-    std::recursive_mutex lock;
-    int32 lockCount = 0;
+    RecursiveLock lock;
     BMessage* currentMessage = nullptr;
 };

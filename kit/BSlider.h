@@ -15,7 +15,7 @@ public:
     // Texts under the two ends of the bar.
     void SetLimitLabels(const char* minLabel, const char* maxLabel);
 
-    struct Parts;
+    struct Widgets;
 
 protected:
     void LabelChanged() override;
@@ -23,10 +23,10 @@ protected:
 
 private:
     BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
-            int32 maxValue, uint32 resizingMode, uint32 flags, Parts* parts);
+            int32 maxValue, uint32 resizingMode, uint32 flags, Widgets* widgets);
     void ShowValue();
 
-    Parts* parts;
+    Widgets* widgets;
     int32 minValue;
     int32 maxValue;
 };

@@ -11,7 +11,10 @@
 #include <QRect>
 #include <QString>
 
+class BBitmap;
 class BView;
+class QImage;
+class QLabel;
 class QPaintEvent;
 class QWidget;
 
@@ -36,8 +39,25 @@ inline rgb_color ToRgb(const QColor& c)
 }
 inline QString ToQString(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
-// Places a label in the first divider pixels of bounds and the control in the rest.
-void PlaceLabelled(QWidget* label, QWidget* control, float divider, const BRect& bounds);
+// A label and a control side by side in one box widget, which owns both: the make-up that
+// the menu field and the text control share.
+struct LabelledWidgets {
+    // Makes the box around a new label and the control; the control takes the box's focus.
+    explicit LabelledWidgets(QWidget* control);
+
+    // The divider a label starts with: its width in the view's font and a gap; 0 without one.
+    void FitDivider(const BView* view, const char* labelText);
+    // Places the label in the first divider pixels of bounds and the control in the rest.
+    void Place(const BRect& bounds) const;
+
+    QWidget* box = nullptr;
+    QLabel* label = nullptr;
+    QWidget* control = nullptr;
+    float divider = 0;
+};
+
+// The toolkit image of a bitmap, for the kit's own drawing and encoding.
+QImage& ImageOf(const BBitmap* bitmap);
 
 // The toolkit widget of a view, and the view of a widget.
 QWidget* WidgetOf(const BView* view);

@@ -18,7 +18,7 @@ class FuzzCore : public BPLCore {
 public:
     FuzzCore()
     {
-        plP_setupDevice(440, 396, 3.5714, FontLoading::Skip);
+        plP_setupDevice(GRAPH_PLOT_DEVICE, FontLoading::Skip);
     }
 
     // Fetches every glyph the index could name, then writes and marks with whatever loaded.

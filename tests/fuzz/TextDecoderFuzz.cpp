@@ -18,7 +18,7 @@ class FuzzCore : public BPLCore {
 public:
     FuzzCore()
     {
-        plP_setupDevice(440, 396, 3.5714);
+        plP_setupDevice(GRAPH_PLOT_DEVICE);
         plvsta();
         plwind(-5.0, 125.0, -1.0, 1.0);
     }

@@ -21,7 +21,7 @@ constexpr rgb_color GREY = {150, 150, 150, 255};
 constexpr rgb_color BLUE = {0, 0, 255, 255};
 constexpr rgb_color RED = {255, 0, 0, 255};
 constexpr rgb_color MARK = {0, 130, 255, 255};
-constexpr int32 HEIGHT = 396;  // bitmap rows 0..396, physical y upwards
+constexpr int32 HEIGHT = GRAPH_PLOT_DEVICE.height;  // bitmap rows 0..396, physical y upwards
 
 int32 Nearest(double v) { return int32(v >= 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5)); }
 

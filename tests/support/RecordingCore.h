@@ -64,14 +64,10 @@ inline std::vector<std::pair<DevicePoint, DevicePoint>> Segments(const std::vect
 // ---- devices ----
 
 // A device of width x height pixels (physical 0..width, 0..height) at pixelsPerMm.
-struct Device {
-    int width;
-    int height;
-    double pixelsPerMm;
-};
+using Device = DeviceGeometry;
 
-// The graph window's plot view: a 441 x 397 pixel bitmap at 3.5714 pixels per mm.
-inline constexpr Device BITMAP_VIEW_DEVICE{440, 396, 3.5714};
+// The graph window's plot view.
+inline constexpr Device BITMAP_VIEW_DEVICE = GRAPH_PLOT_DEVICE;
 // A device with round numbers: 100 x 75 mm at 4 pixels per mm.
 inline constexpr Device ROUND_DEVICE{400, 300, 4.0};
 
@@ -103,7 +99,7 @@ public:
     // device, subpage 1.
     void SetUpDevice(const Device& device)
     {
-        plP_setupDevice(device.width, device.height, device.pixelsPerMm, FontLoading::Skip);
+        plP_setupDevice(device, FontLoading::Skip);
     }
 
     // State and transforms.
