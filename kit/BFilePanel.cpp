@@ -568,14 +568,10 @@ bool BFilePanel::IsShowing() const { return impl->window != nullptr && !impl->wi
 
 BWindow* BFilePanel::Window() const { return impl->window; }
 
-file_panel_mode BFilePanel::PanelMode() const { return impl->mode; }
-
 void BFilePanel::SetTarget(BMessenger target)
 {
     impl->target = target.IsValid() || be_app == nullptr ? target : BMessenger(be_app);
 }
-
-BMessenger BFilePanel::Messenger() const { return impl->target; }
 
 void BFilePanel::SetMessage(BMessage* message)
 {
@@ -590,22 +586,6 @@ void BFilePanel::SetSaveText(const char* text)
     if (impl->textView != nullptr)
         impl->textView->setText(ToQString(text));
 }
-
-void BFilePanel::SetPanelDirectory(const entry_ref* directory)
-{
-    if (impl->dialog != nullptr && directory != nullptr)
-        impl->dialog->setDirectory(ToQString(directory->Path().c_str()));
-}
-
-void BFilePanel::GetPanelDirectory(entry_ref* directory) const
-{
-    if (impl->dialog != nullptr && directory != nullptr)
-        *directory = entry_ref(ToStd(impl->dialog->directory().absolutePath()).c_str());
-}
-
-void BFilePanel::SetHideWhenDone(bool on) { impl->hideWhenDone = on; }
-
-bool BFilePanel::HidesWhenDone() const { return impl->hideWhenDone; }
 
 void BFilePanel::AddPanelChild(BView* view, panel_slot slot)
 {

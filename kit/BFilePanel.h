@@ -61,20 +61,14 @@ public:
     bool IsShowing() const;
     // The panel's window, or null once the window is gone (the application quit).
     BWindow* Window() const;
-    file_panel_mode PanelMode() const;
 
     void SetTarget(BMessenger target);
-    BMessenger Messenger() const;
     // Takes ownership of the message that the panel sends when the user confirms (null: the
     // default); the panel sends a copy of it.
     void SetMessage(BMessage* message);
     // The message the panel sends, before it adds its fields.
     const BMessage* Message() const;
     void SetSaveText(const char* text);
-    void SetPanelDirectory(const entry_ref* directory);
-    void GetPanelDirectory(entry_ref* directory) const;
-    void SetHideWhenDone(bool on);
-    bool HidesWhenDone() const;
 
     // Adds view to the background view, in slot of the panel's layout. The view keeps the
     // height of its frame, and its width too unless its resizing mode follows both left and

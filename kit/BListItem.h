@@ -24,8 +24,6 @@ public:
 
     float Height() const { return height; }
     float Width() const { return width; }
-    void SetHeight(float newHeight) { height = newHeight; }
-    void SetWidth(float newWidth) { width = newWidth; }
 
     // Selection is the list's business: it marks its rows and repaints them.
     bool IsSelected() const { return selected; }

@@ -43,7 +43,6 @@ public:
     void Select(int32 index, bool extend = false);
     void Deselect(int32 index);
     void DeselectAll();
-    bool IsItemSelected(int32 index) const;
     // The index of the n-th selected row, or -1.
     int32 CurrentSelection(int32 n = 0) const;
 

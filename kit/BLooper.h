@@ -29,7 +29,6 @@ public:
     bool Lock() { return lock.Lock(); }
     void Unlock() { lock.Unlock(); }
     bool IsLocked() const { return lock.IsLocked(); }
-    bool LockLooper() { return Lock(); }
 
     void AddHandler(BHandler* handler);
     bool RemoveHandler(BHandler* handler);

@@ -76,14 +76,6 @@ BSlider::BSlider(BRect frame, const char* name, const char* label, BMessage* mes
 
 BSlider::~BSlider() { delete widgets; }
 
-void BSlider::GetLimits(int32* minimum, int32* maximum) const
-{
-    if (minimum)
-        *minimum = minValue;
-    if (maximum)
-        *maximum = maxValue;
-}
-
 void BSlider::SetLimitLabels(const char* minLabel, const char* maxLabel)
 {
     widgets->minLabel->setText(ToQString(minLabel));

@@ -11,7 +11,6 @@ public:
             uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
     ~BSlider() override;
 
-    void GetLimits(int32* minimum, int32* maximum) const;
     // Texts under the two ends of the bar.
     void SetLimitLabels(const char* minLabel, const char* maxLabel);
 

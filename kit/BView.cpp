@@ -158,15 +158,6 @@ bool BView::RemoveChild(BView* view)
     return true;
 }
 
-bool BView::RemoveSelf()
-{
-    if (parent != nullptr)
-        return parent->RemoveChild(this);
-    if (window != nullptr)
-        return window->RemoveChild(this);
-    return false;
-}
-
 BView* BView::ChildAt(int32 index) const
 {
     return index >= 0 && size_t(index) < children.size() ? children[size_t(index)] : nullptr;

@@ -33,10 +33,6 @@ inline BRect ToBRect(const QRect& r)
     return BRect(float(r.left()), float(r.top()), float(r.right()), float(r.bottom()));
 }
 inline QColor ToQColor(rgb_color c) { return QColor(c.red, c.green, c.blue); }
-inline rgb_color ToRgb(const QColor& c)
-{
-    return MakeColor(uint8(c.red()), uint8(c.green()), uint8(c.blue()), 255);
-}
 inline QString ToQString(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
 // A label and a control side by side in one box widget, which owns both: the make-up that

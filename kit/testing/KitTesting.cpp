@@ -109,12 +109,6 @@ void PressKey(BWindow* window, char key, uint32 modifiers)
     ProcessEvents();
 }
 
-void PressArrow(BView* view, bool right)
-{
-    QTest::keyClick(InputWidget(view), right ? Qt::Key_Right : Qt::Key_Left);
-    ProcessEvents();
-}
-
 void PressArrow(BView* view, Arrow arrow)
 {
     static constexpr Qt::Key KEYS[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};

@@ -33,7 +33,6 @@ void TypeText(BView* view, const char* text);
 void PressEnter(BView* view);
 // A key with modifiers (B_COMMAND_KEY, B_SHIFT_KEY) typed into the window.
 void PressKey(BWindow* window, char key, uint32 modifiers);
-void PressArrow(BView* view, bool right);
 enum class Arrow { Left, Right, Up, Down };
 void PressArrow(BView* view, Arrow arrow);
 // A click at a point of what the view shows, relative to its top-left corner.
