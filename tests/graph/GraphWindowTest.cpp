@@ -180,10 +180,63 @@ TEST_F(GraphWindowTest, APropertyChosenWhileLogIsOnPlotsLogarithmic)
 {
     Choose(DENSITY);
     Click(view->LogCheckBox());
-    Choose(MELTING_POINT);
-    const auto [low, high] = WorldY();
-    EXPECT_DOUBLE_EQ(low, std::floor(low + 0.5));
-    EXPECT_NEAR(high, 4, 1e-9);
+    // Boiling point's lower decade is 0, which the window's widening leaves a hair off zero.
+    for (PlotPropertyIndex n : {MELTING_POINT, BOILING_POINT}) {
+        SCOPED_TRACE(PROPERTY_TABLE[n].menuLabel);
+        Choose(n);
+        const auto [low, high] = WorldY();
+        EXPECT_NEAR(low, std::round(low), 1e-9);
+        EXPECT_NEAR(high, 4, 1e-9);
+    }
+}
+
+// The property menu and the Y-axis labels as the user reads them, in menu order; a
+// separator follows the rows marked so.
+struct ShownProperty {
+    const char* menuLabel;
+    const char* axisLabel;
+    bool separatorFollows;
+};
+constexpr ShownProperty SHOWN_PROPERTIES[] = {
+    {"Discovery date", "Discovery date", true},
+    {"Atomic mass", "Atomic mass (uma)", false},
+    {"Atomic volume", "Atomic volume (A)", false},
+    {"Atomic radius", "Atomic radius (A)", false},
+    {"Covalent radius", "Atomic covalent radius (A)", false},
+    {"1st Ionization energy", "1st Ionization energy (eV)", true},
+    {"Density", "Density (g/ccm)", false},
+    {"Melting point", "Melting point (K)", false},
+    {"Boiling point", "Boiling point (K)", false},
+    {"Electrical conductivity", "Electrical conductivity (10#u6#d/Ohm cm)", false},
+    {"Thermal conductivity", "Thermal conductivity (W/cmK)", false},
+    {"Specific heat", "Specific heat (J/gK)", true},
+    {"Lattice spacing", "Lattice spacing (A)", false},
+    {"c/a ratio", "c/a ratio", false},
+    {"b/a ratio", "b/a ratio", true},
+    {"neutron coherent scatter. length", "Neutron coherent scattering length (10#u-12#dcm)", false},
+    {"incoherent section", "Incoherent cross-section (barn)", false},
+    {"absorption @1.8A", "Absorption @1.8A (barn)", true},
+    {"electronegativity (Allred)", "Electronegativity (Allred)", false},
+    {"electronegativity (Pauling)", "Electronegativity (Pauling)", false},
+    {"electronegativity (Pearson)", "Electronegativity (Pearson)", false},
+};
+
+TEST_F(GraphWindowTest, MenuAndAxisLabelsReadAsTheUserSeesThem)
+{
+    BPopUpMenu* menu = view->PropertyMenu();
+    int32 index = 0;
+    for (const ShownProperty& shown : SHOWN_PROPERTIES) {
+        SCOPED_TRACE(shown.menuLabel);
+        ASSERT_NE(menu->ItemAt(index), nullptr);
+        EXPECT_STREQ(menu->ItemAt(index++)->Label(), shown.menuLabel);
+        if (shown.separatorFollows) {
+            ASSERT_NE(menu->ItemAt(index), nullptr);
+            EXPECT_EQ(menu->ItemAt(index++)->Message(), nullptr);
+        }
+        ASSERT_TRUE(ChooseFromMenuField(view->PropertyField(), shown.menuLabel));
+        EXPECT_STREQ(plot->YLabel(), shown.axisLabel);
+    }
+    EXPECT_EQ(menu->CountItems(), index);
 }
 
 TEST_F(GraphWindowTest, MarksAccumulateAndARedrawClearsThem)
