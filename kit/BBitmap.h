@@ -51,7 +51,7 @@ private:
     void DrawStringPixels(const char* text, BPoint where, const BFont& font, rgb_color color);
 
     BRect bounds;
-    color_space space;
+    color_space space{};
     std::unique_ptr<QImage> image;
     std::vector<BView*> views;
     RecursiveLock lock;

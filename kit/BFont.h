@@ -34,7 +34,7 @@ public:
 
 private:
     std::string family;
-    float size;
+    float size = 0;
     uint16 face = B_REGULAR_FACE;
 };
 

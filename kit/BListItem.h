@@ -43,8 +43,8 @@ private:
 
     float height = 0;
     float width = 0;
-    uint32 outlineLevel;
-    bool expanded;
+    uint32 outlineLevel = 0;
+    bool expanded = false;
     bool selected = false;
     bool enabled = true;
 };

@@ -79,8 +79,8 @@ private:
     void RowsChanged();
     float ContentHeight() const;
 
-    ListWidget* listWidget;
+    ListWidget* listWidget = nullptr;
     std::vector<BListItem*> items;
-    list_view_type type;
+    list_view_type type{};
     float scrollTop = 0;
 };

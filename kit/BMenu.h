@@ -53,7 +53,7 @@ protected:
 
 private:
     std::string name;
-    QMenu* widget;
+    QMenu* widget = nullptr;
     std::vector<BMenuItem*> items;
     bool radioMode = false;
     bool labelFromMarked = false;

@@ -25,7 +25,7 @@ private:
             int32 maxValue, uint32 resizingMode, uint32 flags, Widgets* widgets);
     void ShowValue();
 
-    Widgets* widgets;
-    int32 minValue;
-    int32 maxValue;
+    Widgets* widgets = nullptr;
+    int32 minValue = 0;
+    int32 maxValue = 0;
 };

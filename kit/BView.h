@@ -100,8 +100,8 @@ private:
 
     QWidget* widget = nullptr;
     BRect frame;
-    uint32 resizingMode;
-    uint32 flags;
+    uint32 resizingMode = 0;
+    uint32 flags = 0;
     BView* parent = nullptr;
     BWindow* window = nullptr;
     BBitmap* bitmap = nullptr;       // the bitmap this view draws into, if any
