@@ -20,7 +20,7 @@ bool BClipboard::Lock()
     if (locked || qApp == nullptr)
         return false;
     locked = true;
-    data.MakeEmpty();
+    data = BMessage();
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
     if (!text.isEmpty())
         data.AddData(TEXT_TYPE, B_MIME_TYPE, text.constData(), text.size());
@@ -33,7 +33,7 @@ status_t BClipboard::Clear()
 {
     if (!locked)
         return B_ERROR;
-    data.MakeEmpty();
+    data = BMessage();
     return B_OK;
 }
 

@@ -16,7 +16,6 @@ public:
     // Lock reads the current content into Data; Commit writes Data back to the clipboard.
     bool Lock();
     void Unlock();
-    bool IsLocked() const { return locked; }
     status_t Clear();
     status_t Commit();
     BMessage* Data() { return locked ? &data : nullptr; }

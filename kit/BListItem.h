@@ -26,8 +26,6 @@ public:
 
     float Height() const { return height; }
     float Width() const { return width; }
-    void SetHeight(float newHeight) { height = newHeight; }
-    void SetWidth(float newWidth) { width = newWidth; }
 
     // What assistive technology reads for the row: its name, and a value beside it.
     virtual std::string AccessibleName() const { return {}; }
@@ -51,8 +49,8 @@ private:
 
     float height = 0;
     float width = 0;
-    uint32 outlineLevel;
-    bool expanded;
+    uint32 outlineLevel = 0;
+    bool expanded = false;
     bool selected = false;
     bool enabled = true;
 };

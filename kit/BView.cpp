@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -128,7 +129,25 @@ private:
 };
 } // namespace
 
-void PlaceLabelled(QWidget* label, QWidget* control, float divider, const BRect& bounds)
+LabelledWidgets::LabelledWidgets(QWidget* control) : box(new QWidget), label(new QLabel(box)), control(control)
+{
+    control->setParent(box);
+    box->setFocusProxy(control);
+}
+
+void LabelledWidgets::SetLabel(const char* text) const
+{
+    label->setText(ToQString(text));
+    control->setAccessibleName(ToQString(text));
+}
+
+void LabelledWidgets::FitDivider(const BView* view, const char* labelText)
+{
+    constexpr float LABEL_GAP = 5;
+    divider = labelText && *labelText ? view->StringWidth(labelText) + LABEL_GAP : 0;
+}
+
+void LabelledWidgets::Place(const BRect& bounds) const
 {
     const int width = bounds.IntegerWidth() + 1;
     const int height = bounds.IntegerHeight() + 1;
@@ -269,15 +288,6 @@ bool BView::RemoveChild(BView* view)
     return true;
 }
 
-bool BView::RemoveSelf()
-{
-    if (parent != nullptr)
-        return parent->RemoveChild(this);
-    if (window != nullptr)
-        return window->RemoveChild(this);
-    return false;
-}
-
 BView* BView::ChildAt(int32 index) const
 {
     return index >= 0 && size_t(index) < children.size() ? children[size_t(index)] : nullptr;
@@ -415,7 +425,7 @@ void BView::DrawBitmap(const BBitmap* source) { DrawBitmap(source, BPoint(0, 0))
 void BView::DrawBitmap(const BBitmap* source, BPoint where)
 {
     if (source != nullptr && painter != nullptr)
-        painter->drawImage(QPointF(where.x, where.y), source->Image());
+        painter->drawImage(QPointF(where.x, where.y), ImageOf(source));
 }
 
 void BView::Invalidate() { widget->update(); }

@@ -177,8 +177,6 @@ void BWindow::RemoveShortcut(uint32 key, uint32 modifiers)
         shortcuts.erase(shortcuts.begin() + (found - shortcuts.data()));
 }
 
-bool BWindow::HasShortcut(uint32 key, uint32 modifiers) const { return FindShortcut(key, modifiers) != nullptr; }
-
 // Shortcuts always take the command key; letters match in either case.
 const BWindow::Shortcut* BWindow::FindShortcut(uint32 key, uint32 modifiers) const
 {

@@ -43,7 +43,6 @@ public:
     // (B_QUIT_REQUESTED to itself). Takes ownership of the message.
     void AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BHandler* target = nullptr);
     void RemoveShortcut(uint32 key, uint32 modifiers);
-    bool HasShortcut(uint32 key, uint32 modifiers) const;
 
     // The first menu bar added; it stays above the other views.
     BView* KeyMenuBar() const { return keyMenuBar; }

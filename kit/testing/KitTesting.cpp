@@ -107,12 +107,6 @@ void PressKey(BWindow* window, char key, uint32 modifiers)
     ProcessEvents();
 }
 
-void PressArrow(BView* view, bool right)
-{
-    QTest::keyClick(InputWidget(view), right ? Qt::Key_Right : Qt::Key_Left);
-    ProcessEvents();
-}
-
 void PressArrow(BView* view, Arrow arrow)
 {
     static constexpr Qt::Key KEYS[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
@@ -241,7 +235,7 @@ int CountPixels(const BBitmap* bitmap, rgb_color color, BRect area)
 
 bool SaveBitmapPng(const BBitmap* bitmap, const std::string& path)
 {
-    return bitmap->Image().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PNG");
+    return ImageOf(bitmap).convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PNG");
 }
 
 bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why)
@@ -251,7 +245,7 @@ bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why
         *why = "cannot read " + path;
         return false;
     }
-    const QImage actual = bitmap->Image().convertToFormat(QImage::Format_RGB32);
+    const QImage actual = ImageOf(bitmap).convertToFormat(QImage::Format_RGB32);
     const QImage wanted = expected.convertToFormat(QImage::Format_RGB32);
     if (actual.size() != wanted.size()) {
         *why = "size differs from " + path;
@@ -267,18 +261,6 @@ bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why
     }
     return true;
 }
-
-AlertRecorder::AlertRecorder(int32 answer, std::function<void(const AlertRecord&)> whileOpen)
-{
-    previous = SetAlertRunner([this, answer, whileOpen](const AlertRecord& record) {
-        alerts.push_back(record);
-        if (whileOpen)
-            whileOpen(record);
-        return answer;
-    });
-}
-
-AlertRecorder::~AlertRecorder() { SetAlertRunner(previous); }
 
 namespace {
 QMessageBox* ShownAlertBox()
@@ -352,7 +334,7 @@ std::unique_ptr<BBitmap> ReadImageFile(const std::string& path)
     const QImage pixels = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     auto bitmap = std::make_unique<BBitmap>(BRect(0, 0, float(pixels.width() - 1), float(pixels.height() - 1)),
                                             B_RGBA32);
-    QImage& target = bitmap->Image();
+    QImage& target = ImageOf(bitmap.get());
     for (int y = 0; y < pixels.height(); ++y)
         std::memcpy(target.scanLine(y), pixels.constScanLine(y), size_t(pixels.width()) * 4);
     return bitmap;

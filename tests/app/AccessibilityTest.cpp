@@ -8,7 +8,6 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
 #include "OrvanelApp.h"
 #include "P_VIZEzor.h"
 

@@ -1,7 +1,7 @@
 // Fuzzes the text decoder: any bytes as a string are measured, written at viewport sides and
 // at a world point with the generated standard font, and every stroke that reaches the
 // device lies inside the clip rectangle in force.
-#include "BAlert.h"
+#include "AlertSeam.h"
 #include "BPLCore.h"
 
 #include <cmath>
@@ -18,7 +18,7 @@ class FuzzCore : public BPLCore {
 public:
     FuzzCore()
     {
-        plP_setupDevice(440, 396, 3.5714);
+        plP_setupDevice(GRAPH_PLOT_DEVICE);
         plvsta();
         plwind(-5.0, 125.0, -1.0, 1.0);
     }
