@@ -294,25 +294,29 @@ TEST_F(TableWindowTest, FocusedButtonShowsTheFocusMarkWhateverTheWay)
 TEST_F(TableWindowTest, MenuKeysReachTheItems)
 {
     struct Case {
+        int32 from;  // element whose button has the focus; 0: the search field
         const char* keys;
         const char* item;  // highlighted in the open menu; "" when the menu is closed
     };
     const Case cases[] = {
-        {"F10", "About..."},
-        {"Alt+F", "About..."},
-        {"F10 Down", "Quit"},
-        {"F10 Down Up", "About..."},
-        {"F10 Esc", ""},
+        {26, "F10", "About..."},
+        {26, "Alt+F", "About..."},
+        {0, "F10", "About..."},
+        {0, "Alt+F", "About..."},
+        {26, "F10 Down", "Quit"},
+        {26, "F10 Down Up", "About..."},
+        {26, "F10 Esc", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys);
-        FocusOn(26);
+        SCOPED_TRACE(std::string(c.keys) + (c.from == 0 ? " from the search field" : ""));
+        FocusOn(c.from);
         PressKeys(window, c.keys);
         EXPECT_EQ(ActiveMenuItem(), c.item);
         EXPECT_EQ(IsMenuOpen(), *c.item != '\0');
         if (IsMenuOpen())
             PressKeys(window, "Esc");
         EXPECT_FALSE(IsMenuOpen());
+        EXPECT_STREQ(search->Text(), "");
     }
 }
 
