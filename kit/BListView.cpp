@@ -38,6 +38,19 @@ struct BListView::ListWidget : QWidget, AccessibleSource {
         if (!ViewInput::Key(list, event))
             QWidget::keyPressEvent(event);
     }
+    // A scroll view around the list marks the list's focus on its border.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        if (parentWidget() != nullptr)
+            parentWidget()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        if (parentWidget() != nullptr)
+            parentWidget()->update();
+    }
     void wheelEvent(QWheelEvent* event) override
     {
         if (scrollBar != nullptr)

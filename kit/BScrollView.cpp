@@ -6,6 +6,8 @@
 #include "KitPrivate.h"
 
 #include <QFrame>
+#include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -25,9 +27,26 @@ float BorderWidth(border_style border)
     return 0;
 }
 
-QFrame* MakeFrame(border_style border)
+// The border shows the focus mark while the target has the keyboard focus.
+class ScrollFrame : public QFrame {
+public:
+    QPointer<QWidget> target;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        if (target == nullptr || !target->hasFocus() || frameStyle() == QFrame::NoFrame)
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().highlight().color());
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+ScrollFrame* MakeFrame(border_style border)
 {
-    auto* frame = new QFrame;
+    auto* frame = new ScrollFrame;
     switch (border) {
     case B_FANCY_BORDER:
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -72,6 +91,7 @@ BScrollView::BScrollView(const char* name, BView* target, uint32 resizingMode, u
         return;
     target->MoveTo(content.left, content.top);
     AddChild(target);
+    static_cast<ScrollFrame*>(frame)->target = WidgetOf(target);
     // Lists scroll vertically only.
     if (auto* list = dynamic_cast<BListView*>(target); list != nullptr && verticalBar != nullptr)
         list->SetScrollBar(verticalBar);

@@ -482,6 +482,31 @@ TEST_F(InfoWindowFromTable, ClicksSelectOneRowAtATime)
     }
 }
 
+TEST_F(InfoWindowFromTable, ScrollViewBorderMarksTheListsFocus)
+{
+    ElementsInfoWindow* window = Open(26);
+    ASSERT_NE(window, nullptr);
+    PropertyListView* list = ListOf(window);
+    BView* scrollView = FindViews<BScrollView>(window).at(0);
+    FindViews<BButton>(window).at(0)->MakeFocus(true);
+    ProcessEvents();
+    const Pixels unfocused = GrabView(scrollView);
+    ClickAt(list, Centre(list->ItemFrame(ShownIndexOf(window, "Density"))));
+    ASSERT_TRUE(list->IsFocus());
+    const Pixels focused = GrabView(scrollView);
+    // The outer line of the border takes the mark.
+    int changed = 0;
+    for (int32 y = 0; y < focused.height; ++y) {
+        for (int32 x = 0; x < focused.width; ++x) {
+            const bool border = x == 0 || y == 0 || x == focused.width - 1 || y == focused.height - 1;
+            if (!border)
+                continue;
+            changed += focused.At(x, y) != unfocused.At(x, y);
+        }
+    }
+    EXPECT_GT(changed, 0);
+}
+
 TEST_F(InfoWindowFromTable, CopyShortcutCopiesTheSelectedRow)
 {
     ElementsInfoWindow* window = Open(26);
