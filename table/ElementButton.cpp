@@ -6,23 +6,25 @@
 #include "NewNames.h"
 
 #include <cstdio>
+#include <string>
 
-ElementButton::ElementButton(BRect frame, const char* name, const char* label, BMessage* message,
-                             uint32 resizingMode, uint32 flags)
-    : BButton(frame, name, label, message, resizingMode, flags)
-{
-}
-
-std::string ElementButton::ToolTipText(const ElementData& element)
+namespace {
+std::string ToolTipText(const ElementData& element)
 {
     char mass[32] = "n/a";
     if (element.atomicMass != MISSING_VALUE)
         std::snprintf(mass, sizeof mass, "%g", double(element.atomicMass));
     std::string text = std::string(element.name) + " \u2014 Z " + std::to_string(element.atomicNumber) + ", " + mass;
-    if (const NewName* renamed = FindNewName(element.atomicNumber)) {
+    if (const NewName* renamed = FindNewName(element.atomicNumber))
         text += std::string("\n") + renamed->systematicName + ", now " + renamed->name + " (" + renamed->symbol + ")";
-    }
     return text;
+}
+} // namespace
+
+ElementButton::ElementButton(BRect frame, const char* name, const char* label, BMessage* message,
+                             uint32 resizingMode, uint32 flags)
+    : BButton(frame, name, label, message, resizingMode, flags)
+{
 }
 
 void ElementButton::Describe(const ElementData& element)

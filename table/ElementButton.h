@@ -4,16 +4,14 @@
 #include "BButton.h"
 #include "ElementData.h"
 
-#include <string>
-
 class ElementButton : public BButton {
 public:
     ElementButton(BRect frame, const char* name, const char* label, BMessage* message,
                   uint32 resizingMode, uint32 flags);
 
-    // The tooltip and the accessible name and description of the element's button.
+    // The tooltip ("Iron — Z 26, 55.847", with the name given since for 110 to 118) and
+    // the accessible name and description ("Iron, atomic number 26") of the button.
     void Describe(const ElementData& element);
-    static std::string ToolTipText(const ElementData& element);
 
     // The arrows move the focus to the next button that way in the table.
     void KeyDown(const char* bytes, int32 numBytes) override;
