@@ -20,6 +20,9 @@
 #include <cmath>
 #include <map>
 
+// How far into a row the menu key's click lands, past any latch.
+constexpr float CONTEXT_KEY_INSET = 40;
+
 // Paints the rows scrolled by the list's position and passes the input on to the list.
 struct BListView::ListWidget : QWidget, AccessibleSource {
     explicit ListWidget(BListView* list) : list(list) {}
@@ -35,6 +38,17 @@ struct BListView::ListWidget : QWidget, AccessibleSource {
     }
     void keyPressEvent(QKeyEvent* event) override
     {
+        // The menu key (or Shift+F10) clicks the selected row, or the first, with the
+        // secondary button: a list's context menu is in reach of the keyboard.
+        const bool menuKey = event->key() == Qt::Key_Menu ||
+                             (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+        if (menuKey) {
+            const BRect row = list->ItemFrame(std::max(list->CurrentSelection(), int32(0)));
+            if (row.IsValid())
+                ViewInput::MouseDown(list, BPoint(row.left + CONTEXT_KEY_INSET, (row.top + row.bottom) / 2),
+                                     B_SECONDARY_MOUSE_BUTTON);
+            return;
+        }
         if (!ViewInput::Key(list, event))
             QWidget::keyPressEvent(event);
     }

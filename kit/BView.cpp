@@ -89,8 +89,13 @@ bool ViewInput::Key(BView* view, QKeyEvent* event)
 
 void ViewInput::MouseDown(BView* view, QMouseEvent* event, BPoint where)
 {
+    MouseDown(view, where, KitButtons(event->buttons() | event->button()));
+}
+
+void ViewInput::MouseDown(BView* view, BPoint where, uint32 buttons)
+{
     const MouseDownState previous = mouseDown;
-    mouseDown = {true, where, KitButtons(event->buttons() | event->button())};
+    mouseDown = {true, where, buttons};
     view->MouseDown(where);
     mouseDown = previous;
 }

@@ -86,6 +86,7 @@ struct ViewInput {
     static bool Key(BView* view, QKeyEvent* event);
     // MouseDown at where (view coordinates), with GetMouse reporting the event's buttons.
     static void MouseDown(BView* view, QMouseEvent* event, BPoint where);
+    static void MouseDown(BView* view, BPoint where, uint32 buttons);
 };
 
 // A widget of the kit's own that describes itself to assistive technology (the menu bar, the

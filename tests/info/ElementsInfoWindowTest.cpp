@@ -595,6 +595,35 @@ TEST_F(InfoWindowFromTable, ContextMenuCopiesTheRowOrEverything)
               "Electroneg. (Pearson)\t4.06 eV\n");
 }
 
+TEST_F(InfoWindowFromTable, MenuKeyOpensTheContextMenuOfTheSelectedRow)
+{
+    ElementsInfoWindow* window = Open(26);
+    ASSERT_NE(window, nullptr);
+    PropertyListView* list = ListOf(window);
+    struct Case {
+        const char* opening;
+        const char* inMenu;  // keys typed into the menu the opening key pops up
+        std::string copied;
+    };
+    const Case cases[] = {
+        {"Menu", "Down Return", "Density\t7.86 g/ccm"},
+        {"Shift+F10", "Down Return", "Density\t7.86 g/ccm"},
+        {"Menu", "Down Down Return", list->AllText()},
+        {"Menu", "Esc", "before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opening) + ", " + c.inMenu);
+        SetClipboardText("before");
+        ClickAt(list, Centre(list->ItemFrame(ShownIndexOf(window, "Density"))));
+        // The menu runs its own loop: the keys inside it come from the event loop.
+        RunLater([&] { PressKeys(window, c.inMenu); });
+        PressKeys(window, c.opening);
+        EXPECT_FALSE(IsMenuOpen());
+        EXPECT_EQ(ClipboardText(), c.copied);
+        EXPECT_EQ(list->CurrentSelection(), ShownIndexOf(window, "Density"));
+    }
+}
+
 TEST_F(InfoWindowFromTable, HeaderLinesOfAnElementWithoutValues)
 {
     ElementsInfoWindow* window = Open(118);
