@@ -316,6 +316,8 @@ TEST_F(TableWindowTest, MenuKeysReachTheItems)
         if (IsMenuOpen())
             PressKeys(window, "Esc");
         EXPECT_FALSE(IsMenuOpen());
+        // The focus is back where it was, and nothing was typed into the field.
+        EXPECT_EQ(FocusedElement(), c.from);
         EXPECT_STREQ(search->Text(), "");
     }
 }
