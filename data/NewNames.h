@@ -6,7 +6,7 @@
 
 struct NewName {
     int16_t atomicNumber;
-    const char* systematicName;  // the placeholder name, as spelt by the naming rules
+    const char* systematicName; // the placeholder name, as spelt by the naming rules
     const char* name;
     const char* symbol;
 };

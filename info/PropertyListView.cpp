@@ -32,11 +32,10 @@ void Copy(const std::string& text)
 }
 } // namespace
 
-PropertyListView::PropertyListView(BRect frame, const char* name, list_view_type type,
-                                   uint32 resizingMode, uint32 flags)
+PropertyListView::PropertyListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode,
+                                   uint32 flags)
     : BOutlineListView(frame, name, type, resizingMode, flags)
-{
-}
+{}
 
 PropertyListView::~PropertyListView() = default;
 

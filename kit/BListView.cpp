@@ -152,8 +152,10 @@ public:
         if (item == nullptr)
             return nullptr;
         auto found = rows.find(item);
-        if (found == rows.end())
-            found = rows.emplace(item, QAccessible::registerAccessibleInterface(new RowAccessible(widget(), list, item))).first;
+        if (found == rows.end()) {
+            const QAccessible::Id id = QAccessible::registerAccessibleInterface(new RowAccessible(widget(), list, item));
+            found = rows.emplace(item, id).first;
+        }
         return QAccessible::accessibleInterface(found->second);
     }
     int indexOfChild(const QAccessibleInterface* child) const override

@@ -20,8 +20,8 @@
 #include <map>
 
 namespace {
-constexpr int TITLE_PADDING = 8;   // pixels left and right of a title
-constexpr int BAR_PADDING = 3;     // pixels above and below the titles
+constexpr int TITLE_PADDING = 8; // pixels left and right of a title
+constexpr int BAR_PADDING = 3;   // pixels above and below the titles
 
 class MenuBarWidget : public QWidget, public AccessibleSource {
 public:
@@ -32,10 +32,7 @@ public:
         QObject::connect(first, &QShortcut::activated, this, [this] { Open(0, Opening::ByKeyboard); });
     }
 
-    QSize sizeHint() const override
-    {
-        return QSize(width(), fontMetrics().height() + 2 * BAR_PADDING);
-    }
+    QSize sizeHint() const override { return QSize(width(), fontMetrics().height() + 2 * BAR_PADDING); }
 
     // The title rectangle of menu i.
     QRect TitleRect(size_t index) const
@@ -76,10 +73,11 @@ public:
         const QRect title = TitleRect(index);
         open = int(index);
         update();
-        QObject::connect(menu, &QMenu::aboutToHide, this, [this] {
+        const auto closed = [this] {
             open = -1;
             update();
-        }, Qt::SingleShotConnection);
+        };
+        QObject::connect(menu, &QMenu::aboutToHide, this, closed, Qt::SingleShotConnection);
         menu->popup(mapToGlobal(title.bottomLeft() + QPoint(0, 1)));
         if (opening == Opening::ByKeyboard) {
             for (QAction* action : menu->actions()) {
@@ -184,8 +182,11 @@ public:
         if (i < 0 || size_t(i) >= bar->Count())
             return nullptr;
         auto found = titles.find(size_t(i));
-        if (found == titles.end())
-            found = titles.emplace(size_t(i), QAccessible::registerAccessibleInterface(new MenuTitleAccessible(bar, size_t(i)))).first;
+        if (found == titles.end()) {
+            const QAccessible::Id id =
+                QAccessible::registerAccessibleInterface(new MenuTitleAccessible(bar, size_t(i)));
+            found = titles.emplace(size_t(i), id).first;
+        }
         return QAccessible::accessibleInterface(found->second);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -207,8 +208,7 @@ QAccessibleInterface* MenuBarWidget::MakeAccessible() { return new MenuBarAccess
 
 BMenuBar::BMenuBar(BRect frame, const char* name, uint32 resizingMode, menu_layout, bool)
     : BView(frame, name, resizingMode, B_WILL_DRAW, new MenuBarWidget(menus))
-{
-}
+{}
 
 BMenuBar::~BMenuBar()
 {

@@ -21,17 +21,17 @@ std::string ToolTipText(const ElementData& element)
 }
 } // namespace
 
-ElementButton::ElementButton(BRect frame, const char* name, const char* label, BMessage* message,
-                             uint32 resizingMode, uint32 flags)
+ElementButton::ElementButton(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode,
+                             uint32 flags)
     : BButton(frame, name, label, message, resizingMode, flags)
-{
-}
+{}
 
 void ElementButton::Describe(const ElementData& element)
 {
     SetToolTip(ToolTipText(element).c_str());
     SetAccessibleName(element.name);
-    const std::string description = std::string(element.name) + ", atomic number " + std::to_string(element.atomicNumber);
+    const std::string description =
+        std::string(element.name) + ", atomic number " + std::to_string(element.atomicNumber);
     SetAccessibleDescription(description.c_str());
 }
 

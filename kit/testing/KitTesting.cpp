@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -79,6 +80,42 @@ void Click(BView* view)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     ProcessEvents();
 }
+
+namespace {
+// Watches the paint events of top-level windows until every visible one has had one.
+class FirstPaintWatcher : public QObject {
+public:
+    explicit FirstPaintWatcher(std::function<void()> quit) : QObject(qApp), quit(std::move(quit))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Paint && widget != nullptr && widget->isWindow() && !quitting) {
+            painted.insert(widget);
+            bool all = true;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                all = all && (!window->isVisible() || painted.contains(window));
+            if (all) {
+                quitting = true;
+                // After this paint pass has reached the children too.
+                QTimer::singleShot(0, qApp, quit);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> quit;
+    QSet<QWidget*> painted;
+    bool quitting = false;
+};
+} // namespace
+
+void QuitAfterFirstPaint(std::function<void()> quit) { new FirstPaintWatcher(std::move(quit)); }
 
 void TypeText(BView* view, const char* text)
 {

@@ -26,6 +26,9 @@ void ProcessEvents();
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
 // Runs code from the event loop, once the current call has returned.
 void RunLater(std::function<void()> code);
+// Runs quit once every visible window has been painted for the first time, so that the
+// start-up probes measure the same span: start, windows shown and painted, quit.
+void QuitAfterFirstPaint(std::function<void()> quit);
 
 // Input through the toolkit's own events.
 void Click(BView* view);

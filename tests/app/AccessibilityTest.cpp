@@ -56,7 +56,8 @@ TEST_F(AccessibilityTest, TableWindowNamesEveryElementItsSearchFieldAndItsMenu)
         SCOPED_TRACE(element.symbol);
         const AccessibleNode* button = tree.Find("push button", element.name);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->description, std::string(element.name) + ", atomic number " + std::to_string(element.atomicNumber));
+        EXPECT_EQ(button->description,
+                  std::string(element.name) + ", atomic number " + std::to_string(element.atomicNumber));
     }
     EXPECT_EQ(tree.Find("push button", "Iron")->description, "Iron, atomic number 26");
     EXPECT_NE(tree.Find("editable text", "Search element symbol:"), nullptr);
@@ -72,18 +73,15 @@ TEST_F(AccessibilityTest, InfoWindowExposesEveryRowWithItsValue)
     const std::vector<const AccessibleNode*> lists = tree.FindAll("list");
     ASSERT_EQ(lists.size(), 1u);
     const AccessibleNode& list = *lists[0];
-    ASSERT_EQ(list.children.size(), 29u);  // six headings and 23 properties
+    ASSERT_EQ(list.children.size(), 29u); // six headings and 23 properties
     struct Case {
         size_t index;
         const char* name;
         const char* value;
     };
     const Case cases[] = {
-        {0, "General Properties", ""},
-        {1, "Abundance in Lithosphere", "41000 ppm"},
-        {11, "Material Data", ""},
-        {12, "Density", "7.86 g/ccm"},
-        {28, "Electroneg. (Pearson)", "4.06 eV"},
+        {0, "General Properties", ""}, {1, "Abundance in Lithosphere", "41000 ppm"}, {11, "Material Data", ""},
+        {12, "Density", "7.86 g/ccm"}, {28, "Electroneg. (Pearson)", "4.06 eV"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

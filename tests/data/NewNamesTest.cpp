@@ -1,6 +1,6 @@
 // The names given since to the elements the table knows by placeholder names.
-#include "ElementData.h"
 #include "NewNames.h"
+#include "ElementData.h"
 
 #include <gtest/gtest.h>
 
