@@ -35,6 +35,9 @@ inline BRect ToBRect(const QRect& r)
 inline QColor ToQColor(rgb_color c) { return QColor(c.red, c.green, c.blue); }
 inline QString ToQString(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
+// Set on an alert's box: input to it passes even though its parent window is blocked.
+constexpr const char* ALERT_BOX_PROPERTY = "kitAlertBox";
+
 // A label and a control side by side in one box widget, which owns both: the make-up that
 // the menu field and the text control share.
 struct LabelledWidgets {
@@ -54,6 +57,10 @@ struct LabelledWidgets {
 
 // The toolkit image of a bitmap, for the kit's own drawing and encoding.
 QImage& ImageOf(const BBitmap* bitmap);
+
+// The window whose frame widget that is, or null.
+class BWindow;
+BWindow* WindowOfWidget(const QWidget* widget);
 
 // The toolkit widget of a view, and the view of a widget.
 QWidget* WidgetOf(const BView* view);

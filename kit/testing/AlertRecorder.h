@@ -3,16 +3,20 @@
 
 #include "AlertSeam.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
-// Records every alert shown while it lives and answers each with button `answer`.
+// Records every alert shown while it lives and answers each with button `answer`; whileOpen,
+// if given, runs while the alert is open (before it is answered).
 class AlertRecorder {
 public:
-    explicit AlertRecorder(int32 answer = 0)
+    explicit AlertRecorder(int32 answer = 0, std::function<void(const AlertRecord&)> whileOpen = {})
     {
-        previous = SetAlertRunner([this, answer](const AlertRecord& record) {
+        previous = SetAlertRunner([this, answer, whileOpen = std::move(whileOpen)](const AlertRecord& record) {
             alerts.push_back(record);
+            if (whileOpen)
+                whileOpen(record);
             return answer;
         });
     }

@@ -122,6 +122,22 @@ std::vector<T*> FindViews(const BWindow* window)
     return found;
 }
 
+// The toolkit's own alert box now on screen, as the user reads it.
+struct ShownAlert {
+    std::string title;
+    std::string text;
+    bool plainText = false;
+    std::vector<std::string> buttons;
+    // The window it is modal to and stays in front of, or null.
+    const BWindow* modalTo = nullptr;
+};
+// The newest alert box on screen; false when there is none.
+bool FindShownAlert(ShownAlert* alert);
+// Answers the alert box on screen with a key typed into it, or with its close box.
+enum class AlertKey { Escape, Return };
+void PressAlertKey(AlertKey key);
+void CloseShownAlert();
+
 // ---- images, menus and windows ----
 
 // Keys that move a slider or a list by more than one step.
