@@ -341,7 +341,8 @@ TEST_F(InfoWindowFromTable, ValueTextsOfTheSpecialCases)
         {1, "Coherent scattering length", "-3.74e-13 cm"},
         {1, "Abundance in Lithosphere", "1520 ppm"},
         {1, "Aggregate state (normal)", "gas"},
-        {35, "Lattice type", "ORC, c/a=0.672, b/a=1.307"},
+        // c/a and b/a of the standard setting (a 6.67, b 4.48, c 8.72 A).
+        {35, "Lattice type", "ORC, c/a=1.307, b/a=0.672"},
         {35, "Aggregate state (normal)", "liquid"},
         {33, "Lattice type", "RHL, alpha=54.1"},
         {43, "Lattice type", "HEX, c/a=1.604"},
