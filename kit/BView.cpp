@@ -117,6 +117,15 @@ bool BView::IsFocus() const
     return focused != nullptr && ViewOfWidget(focused) == this;
 }
 
+void BView::SetToolTip(const char* text)
+{
+    const std::string newText = text ? text : "";
+    if (newText == toolTip)
+        return;
+    toolTip = newText;
+    widget->setToolTip(ToQString(text));
+}
+
 void BView::AddChild(BView* view)
 {
     if (view == nullptr || view->parent != nullptr || view->window != nullptr)

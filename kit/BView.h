@@ -6,6 +6,7 @@
 #include "InterfaceDefs.h"
 #include "Rect.h"
 
+#include <string>
 #include <vector>
 
 class BBitmap;
@@ -55,6 +56,9 @@ public:
     void Show();
     bool IsHidden() const;
     bool IsFocus() const;
+    // The text shown when the pointer rests on the view; empty or null for none.
+    void SetToolTip(const char* text);
+    const char* ToolTip() const { return toolTip.c_str(); }
 
     // ---- drawing: in Draw, or at any time into a bitmap the view belongs to ----
     void SetViewColor(rgb_color color);
@@ -117,4 +121,5 @@ private:
     rgb_color lowColor = MakeColor(255, 255, 255);
     BFont font;
     BPoint pen;
+    std::string toolTip;
 };

@@ -14,7 +14,13 @@ class BView;
 class QPaintEvent;
 class QWidget;
 
+class QApplication;
+
 QFont ToolkitFont(const BFont& font);
+
+// Creates the toolkit's application object. The toolkit sets the C library to the user's
+// locale; numbers are then put back to the C format, so "%g" writes "7.86" in any language.
+QApplication* CreateToolkitApplication(int& argc, char** argv);
 
 // A kit rectangle includes its right and bottom edges.
 inline QRect ToQRect(const BRect& r)

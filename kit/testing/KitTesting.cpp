@@ -48,7 +48,7 @@ QWidget* InputWidget(BView* view)
 void InitToolkit()
 {
     if (qApp == nullptr)
-        new QApplication(argc, argv);
+        CreateToolkitApplication(argc, argv);
 }
 
 void ProcessEvents()

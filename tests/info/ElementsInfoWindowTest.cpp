@@ -203,7 +203,8 @@ TEST_F(InfoWindowFromTable, HeaderOfTheSymbolBoxAndTheName)
     } cases[] = {
         {26, {"56", "26", "Fe", "At. wt: 55.847", "dens: 7.86", "Iron", "(German: Eisen)", "Discovery date: n/a"}},
         {118, {"n/a", "118", "Uuo", "At. wt:n/a", "dens:n/a", "Unnunoctium", "(German: Unnunoctium)", "Discovery date: n/a"}},
-        {1, {"1", "1", "H", "At. wt: 1.00794", "dens: 0.0899", "Hydrogen", "(German: Wasserstoff)", "Discovery date: 1766"}},
+        // Gases are held and shown in g/l.
+        {1, {"1", "1", "H", "At. wt: 1.00794", "dens: 0.0899 g/l", "Hydrogen", "(German: Wasserstoff)", "Discovery date: 1766"}},
         // The table's German names are Latin-1.
         {42, {"98", "42", "Mo", "At. wt: 95.94", "dens: 10.22", "Molybdenum", "(German: Molybd\u00e4n)", "Discovery date: 1778"}},
         {55, {"133", "55", "Cs", "At. wt: 132.905", "dens: 1.873", "Cesium", "(German: C\u00e4sium)", "Discovery date: 1860"}},
