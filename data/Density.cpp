@@ -3,15 +3,10 @@
 
 namespace {
 constexpr int16_t STATE_GAS = 2;
-// Radon's state is coded as radioactive, yet it is a gas and its density is in g/l.
-constexpr int16_t RADON = 86;
 constexpr double GRAMS_PER_LITRE_IN_CCM = 1e-3;
 } // namespace
 
-bool HasGasDensity(const ElementData& element)
-{
-    return element.aggregateState == STATE_GAS || element.atomicNumber == RADON;
-}
+bool HasGasDensity(const ElementData& element) { return element.aggregateState == STATE_GAS; }
 
 double DensityInGramsPerCcm(const ElementData& element)
 {

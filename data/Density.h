@@ -3,8 +3,7 @@
 
 #include "ElementData.h"
 
-// True for the elements that are gases under normal conditions (radon included, which the
-// table codes as radioactive); their density is held in g/l.
+// True for the elements that are gases under normal conditions; their density is held in g/l.
 bool HasGasDensity(const ElementData& element);
 // The density in g/ccm whatever unit the table holds it in; MISSING_VALUE when missing.
 double DensityInGramsPerCcm(const ElementData& element);

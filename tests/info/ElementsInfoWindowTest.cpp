@@ -346,7 +346,7 @@ TEST_F(InfoWindowFromTable, ValueTextsOfTheSpecialCases)
         // c/a and b/a of the standard setting (a 6.67, b 4.48, c 8.72 A).
         {35, "Lattice type", "ORC, c/a=1.307, b/a=0.672"},
         {35, "Aggregate state (normal)", "liquid"},
-        // Gases are held in g/l; radon is coded radioactive but is a gas too.
+        // Gases are held in g/l.
         {1, "Density", "0.0899 g/l"},
         {86, "Density", "9.73 g/l"},
         {35, "Density", "3.12 g/ccm"},
