@@ -129,6 +129,7 @@ EXABYTE = "@exabyte-io/periodic-table.js 2.0.5 (npm)"
 COMPLETE = "periodic-table-data-complete 1.1.0 (npm)"
 ORIGINAL = "value of the original table; source not recorded"
 OTHER_SCALE = "; on another scale than the original table's"
+OTHER_COMPILATION = "; another compilation than the original table's"
 
 # What a tooltip says for each source text of the CSV. A source cell may end in
 # "; isotope Pu-239", naming the isotope a value of a radioactive element belongs to.
@@ -136,6 +137,7 @@ SOURCE_WORDS = {
     "given record": ORIGINAL,
     "given record, exchanged to the standard setting": ORIGINAL + "; c/a and b/a exchanged to the standard setting",
     "fixed value: 0": ORIGINAL,
+    "fixed value: missing": ORIGINAL,
     "fixed value: TRACE_VALUE": ORIGINAL,
     "fixed value: the abundance the info window shows for oxygen": ORIGINAL,
     "bodr bo:electronegativityPauling": BODR,
@@ -166,7 +168,7 @@ SOURCE_WORDS = {
     "npm @exabyte-io lattice_constant_ang": EXABYTE,
     "npm @exabyte-io specific_heat": EXABYTE,
     "npm @exabyte-io/periodic-table.js atomic_weight": EXABYTE,
-    "npm periodic-table-data-complete abundance.crust (%)x1e4": COMPLETE + OTHER_SCALE,
+    "npm periodic-table-data-complete abundance.crust (%)x1e4": COMPLETE + OTHER_COMPILATION,
     "npm periodic-table-data-complete boiling_point": COMPLETE,
     "npm periodic-table-data-complete conductivity.electric (MS/m)/100": COMPLETE,
     "npm periodic-table-data-complete lattice_constants a (pm)/100, standard setting Pnma": COMPLETE,

@@ -535,6 +535,8 @@ TEST(InfoWindowSources, RowsSayWhereTheirValueComesFrom)
         {15, "Electrical conductivity", "no value: the references give a metal's conductivity for this insulator"},
         {1, "Electrical conductivity", ORIGINAL},
         {104, "Density", "no value in the references"},
+        // The original table leaves these missing.
+        {104, "Atomic mass number A", ORIGINAL},
         // Without a stable isotope, the isotope each value belongs to.
         {94, "Atomic mass number A", "Pu-239: python3-periodictable 1.6: the isotope of its neutron data"},
         {94, "Absorption @ 1.8A", std::string("Pu-239: ") + NEUTRON},
