@@ -129,12 +129,6 @@ std::string Latin1ToUtf8(const char* text)
 
 // ---- sources, for the tooltips ----
 
-template <ElementField FIELD>
-std::string SourceOf(const ElementData& e)
-{
-    return ValueSource(e, FIELD);
-}
-
 // The lattice text joins the lattice type and the ratios or the angle it shows.
 std::string LatticeSource(const ElementData& e)
 {
@@ -168,9 +162,14 @@ std::string LatticeSource(const ElementData& e)
 struct PropertyRow {
     const char* label;
     std::string (*text)(const ElementData&);
-    // The value's tooltip: where it comes from.
-    std::string (*source)(const ElementData&);
+    // The field the value comes from, whose source is the row's tooltip.
+    ElementField field;
 };
+
+std::string RowSource(const PropertyRow& row, const ElementData& e)
+{
+    return row.field == ElementField::LatticeType ? LatticeSource(e) : ValueSource(e, row.field);
+}
 
 struct PropertyGroup {
     const char* title;
@@ -180,49 +179,58 @@ struct PropertyGroup {
 const std::vector<PropertyGroup>& PropertyGroups()
 {
     using E = const ElementData&;
+    using F = ElementField;
     static const std::vector<PropertyGroup> groups = {
         {"General Properties",
          {
-             {"Abundance in Lithosphere", [](E e) { return AbundanceText(e.abundance); }, SourceOf<ElementField::Abundance>},
-             {"Aggregate state (normal)", [](E e) { return AggregateStateText(e.aggregateState); }, SourceOf<ElementField::AggregateState>},
+             {"Abundance in Lithosphere", [](E e) { return AbundanceText(e.abundance); }, F::Abundance},
+             {"Aggregate state (normal)", [](E e) { return AggregateStateText(e.aggregateState); }, F::AggregateState},
          }},
         {"Atomic Properties",
          {
-             {"Atomic number Z", [](E e) { return IntText(e.atomicNumber); }, SourceOf<ElementField::AtomicNumber>},
-             {"Atomic mass number A", [](E e) { return IntText(e.massNumber); }, SourceOf<ElementField::MassNumber>},
-             {"Atomic mass", [](E e) { return FloatText(e.atomicMass, "%g g/gmol"); }, SourceOf<ElementField::AtomicMass>},
-             {"1st Ionization energy", [](E e) { return FloatText(e.ionizationEnergy, "%g eV"); }, SourceOf<ElementField::IonizationEnergy>},
-             {"Atomic volume", [](E e) { return FloatText(e.atomicVolume, "%g cm3/gmol"); }, SourceOf<ElementField::AtomicVolume>},
-             {"Atomic radius", [](E e) { return FloatText(e.atomicRadius, "%g A"); }, SourceOf<ElementField::AtomicRadius>},
-             {"Covalent radius", [](E e) { return FloatText(e.covalentRadius, "%g A"); }, SourceOf<ElementField::CovalentRadius>},
+             {"Atomic number Z", [](E e) { return IntText(e.atomicNumber); }, F::AtomicNumber},
+             {"Atomic mass number A", [](E e) { return IntText(e.massNumber); }, F::MassNumber},
+             {"Atomic mass", [](E e) { return FloatText(e.atomicMass, "%g g/gmol"); }, F::AtomicMass},
+             {"1st Ionization energy", [](E e) { return FloatText(e.ionizationEnergy, "%g eV"); }, F::IonizationEnergy},
+             {"Atomic volume", [](E e) { return FloatText(e.atomicVolume, "%g cm3/gmol"); }, F::AtomicVolume},
+             {"Atomic radius", [](E e) { return FloatText(e.atomicRadius, "%g A"); }, F::AtomicRadius},
+             {"Covalent radius", [](E e) { return FloatText(e.covalentRadius, "%g A"); }, F::CovalentRadius},
          }},
         {"Material Data",
          {
-             {"Density", DensityText, SourceOf<ElementField::Density>},
-             {"Melting point", [](E e) { return FloatText(e.meltingPoint, "%g K"); }, SourceOf<ElementField::MeltingPoint>},
-             {"Boiling point", [](E e) { return FloatText(e.boilingPoint, "%g K"); }, SourceOf<ElementField::BoilingPoint>},
+             {"Density", DensityText, F::Density},
+             {"Melting point", [](E e) { return FloatText(e.meltingPoint, "%g K"); }, F::MeltingPoint},
+             {"Boiling point", [](E e) { return FloatText(e.boilingPoint, "%g K"); }, F::BoilingPoint},
              // The table holds 10^6/(Ohm cm).
-             {"Electrical conductivity", [](E e) { return FloatText(e.electricalConductivity, "%g /(Ohm.cm)", 1e6); }, SourceOf<ElementField::ElectricalConductivity>},
-             {"Thermal conductivity", [](E e) { return FloatText(e.thermalConductivity, "%g W/(cm.K)"); }, SourceOf<ElementField::ThermalConductivity>},
-             {"Specific heat", [](E e) { return FloatText(e.specificHeat, "%g J/(g.K)"); }, SourceOf<ElementField::SpecificHeat>},
+             {"Electrical conductivity", [](E e) { return FloatText(e.electricalConductivity, "%g /(Ohm.cm)", 1e6); },
+              F::ElectricalConductivity},
+             {"Thermal conductivity", [](E e) { return FloatText(e.thermalConductivity, "%g W/(cm.K)"); },
+              F::ThermalConductivity},
+             {"Specific heat", [](E e) { return FloatText(e.specificHeat, "%g J/(g.K)"); }, F::SpecificHeat},
          }},
         {"Crystal Structure",
          {
-             {"Lattice type", LatticeText, LatticeSource},
-             {"Lattice spacing", [](E e) { return FloatText(e.latticeSpacing, "%g A"); }, SourceOf<ElementField::LatticeSpacing>},
+             {"Lattice type", LatticeText, F::LatticeType},
+             {"Lattice spacing", [](E e) { return FloatText(e.latticeSpacing, "%g A"); }, F::LatticeSpacing},
          }},
         {"Neutron Scattering",
          {
              // The table holds 10^-12 cm.
-             {"Coherent scattering length", [](E e) { return FloatText(e.coherentScatteringLength, "%g cm", 1e-12); }, SourceOf<ElementField::CoherentScatteringLength>},
-             {"Incoherent cross section", [](E e) { return FloatText(e.incoherentCrossSection, "%g barn"); }, SourceOf<ElementField::IncoherentCrossSection>},
-             {"Absorption @ 1.8A", [](E e) { return FloatText(e.absorptionCrossSection, "%g barn"); }, SourceOf<ElementField::AbsorptionCrossSection>},
+             {"Coherent scattering length", [](E e) { return FloatText(e.coherentScatteringLength, "%g cm", 1e-12); },
+              F::CoherentScatteringLength},
+             {"Incoherent cross section", [](E e) { return FloatText(e.incoherentCrossSection, "%g barn"); },
+              F::IncoherentCrossSection},
+             {"Absorption @ 1.8A", [](E e) { return FloatText(e.absorptionCrossSection, "%g barn"); },
+              F::AbsorptionCrossSection},
          }},
         {"Chemical Properties",
          {
-             {"Electroneg. (Allred)", [](E e) { return FloatText(e.electronegativityAllred, "%g"); }, SourceOf<ElementField::ElectronegativityAllred>},
-             {"Electroneg. (Pauling)", [](E e) { return FloatText(e.electronegativityPauling, "%g"); }, SourceOf<ElementField::ElectronegativityPauling>},
-             {"Electroneg. (Pearson)", [](E e) { return FloatText(e.electronegativityPearson, "%g eV"); }, SourceOf<ElementField::ElectronegativityPearson>},
+             {"Electroneg. (Allred)", [](E e) { return FloatText(e.electronegativityAllred, "%g"); },
+              F::ElectronegativityAllred},
+             {"Electroneg. (Pauling)", [](E e) { return FloatText(e.electronegativityPauling, "%g"); },
+              F::ElectronegativityPauling},
+             {"Electroneg. (Pearson)", [](E e) { return FloatText(e.electronegativityPearson, "%g eV"); },
+              F::ElectronegativityPearson},
          }},
     };
     return groups;
@@ -295,7 +303,7 @@ void ElementsInfoWindow::BuildPropertyList(BView* top)
         // Each row goes directly beneath the heading, so the last one goes first.
         for (auto row = group.rows.rbegin(); row != group.rows.rend(); ++row) {
             auto* item = new PropertyItem(row->label, row->text(*element).c_str());
-            item->SetToolTip(row->source(*element).c_str());
+            item->SetToolTip(RowSource(*row, *element).c_str());
             list->AddUnder(item, heading);
         }
     }
