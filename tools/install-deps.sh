@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Orvanel need, if missing.
+# Usage: tools/install-deps.sh [--tests]
 set -euo pipefail
 
 PACKAGES=(
@@ -11,7 +12,7 @@ PACKAGES=(
   xvfb xauth
   locales
 )
-# The tests check that numbers keep the C format under this locale.
+# With --tests, also the locale under which the tests check that numbers keep the C format.
 TEST_LOCALE="de_DE.UTF-8"
 
 missing=()
@@ -32,7 +33,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qix "de_DE.utf8"; then
+if [ "${1:-}" = "--tests" ] && ! locale -a 2>/dev/null | grep -qix "${TEST_LOCALE%%.*}.utf8"; then
   echo "Generating the locale $TEST_LOCALE"
   $SUDO sed -i "s/^# *\($TEST_LOCALE UTF-8\)/\1/" /etc/locale.gen
   grep -qx "$TEST_LOCALE UTF-8" /etc/locale.gen || echo "$TEST_LOCALE UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
