@@ -214,12 +214,12 @@ TEST(ElementConsistency, CovalentRadiiFollowTheirTrends)
     }
 }
 
-// Elements without a stable isotope whose records are of one isotope, not a natural mixture
-// (thorium, protactinium and uranium occur as one).
+// Elements without a stable isotope, whose records are of one isotope; uranium's are of the
+// natural mixture.
 bool HasOneIsotope(const ElementData& e)
 {
     const int z = e.atomicNumber;
-    return z == 43 || z == 61 || (z >= 84 && z != 90 && z != 91 && z != 92);
+    return z == 43 || z == 61 || (z >= 84 && z != 92);
 }
 
 TEST(ElementConsistency, EveryValueLiesWithinItsFieldsPhysicalRange)
