@@ -149,7 +149,7 @@ SOURCE_WORDS = {
         "derived: mean of ionization energy and electron affinity from " + BODR,
     "derived: atomicMass/density of this table": "derived: atomic mass / density",
     "estimate: between Pr and Pm on the same scale": "estimate: between Pr and Pm on the same scale",
-    "estimate: npm periodic-table-data-complete boiling_point (gperiodic agrees)": "estimate, from " + COMPLETE,
+    "estimate: npm periodic-table-data-complete boiling_point": "estimate, from " + COMPLETE,
     "gperiodic atomic radius pm/100, first number (other scale)": GPERIODIC + OTHER_SCALE,
     "gperiodic covalent radius pm/100": GPERIODIC,
     "gperiodic lattice c/a": GPERIODIC,
