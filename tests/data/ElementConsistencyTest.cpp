@@ -156,8 +156,9 @@ TEST(ElementConsistency, LatticeRatiosFitTheLatticeType)
             EXPECT_LE(e.latticeCA, 1.90f);
         }
         // A tetragonal cell of c/a 1 would be cubic.
-        if (e.latticeType == 4)
+        if (e.latticeType == 4) {
             EXPECT_GT(std::abs(e.latticeCA - 1), 0.01);
+        }
     }
 
     // Orthorhombic: a, b, c of the standard setting of each space group (Angstrom), so that
@@ -275,8 +276,9 @@ TEST(ElementConsistency, EveryValueLiesWithinItsFieldsPhysicalRange)
             // A natural mixture's mass lies within a few units of its most abundant isotope;
             // an element without stable isotopes has the mass of the isotope it names.
             EXPECT_NEAR(e.massNumber, e.atomicMass, 3);
-            if (HasOneIsotope(e) && !IsExcepted(otherIsotope, e))
+            if (HasOneIsotope(e) && !IsExcepted(otherIsotope, e)) {
                 EXPECT_NEAR(e.massNumber, e.atomicMass, 0.5) << "mass number and mass of one isotope";
+            }
         }
         if (Has(e.discoveryYear)) {
             EXPECT_GE(e.discoveryYear, 1600);
