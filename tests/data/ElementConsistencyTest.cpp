@@ -105,16 +105,16 @@ TEST(ElementConsistency, DensityOfASolidFollowsFromItsLattice)
     const std::map<int, int> atomsByLattice = {{1, 4}, {2, 2}, {3, 2}, {6, 8}, {8, 2}, {9, 1}};
     // Structures with other counts, and those whose count the lattice code does not give.
     const std::map<std::string, int> atomsOfElement = {
-        {"B", 50},  // alpha-tetragonal boron
-        {"In", 4},  // face-centred tetragonal setting
-        {"Sn", 4},  // beta tin
-        {"Pa", 2},  // body-centred tetragonal
-        {"Mn", 58}, // alpha manganese
-        {"S", 128}, // alpha sulfur, Fddd
-        {"Ga", 8},  {"I", 8}, {"Np", 8}, // Cmca, Cmca, Pnma
-        {"U", 4},   // alpha uranium, Cmcm
-        {"Se", 3},  {"Te", 3}, // trigonal chains
-        {"Sm", 3},  // samarium type, rhombohedral cell
+        {"B", 50},                        // alpha-tetragonal boron
+        {"In", 4},                        // face-centred tetragonal setting
+        {"Sn", 4},                        // beta tin
+        {"Pa", 2},                        // body-centred tetragonal
+        {"Mn", 58},                       // alpha manganese
+        {"S", 128},                       // alpha sulfur, Fddd
+        {"Ga", 8},  {"I", 8},  {"Np", 8}, // Cmca, Cmca, Pnma
+        {"U", 4},                         // alpha uranium, Cmcm
+        {"Se", 3},  {"Te", 3},            // trigonal chains
+        {"Sm", 3},                        // samarium type, rhombohedral cell
     };
     const Exceptions exceptions = {
         {"C", "the original table's density 2.62 lies between graphite and diamond; its lattice is diamond's"},
@@ -123,8 +123,8 @@ TEST(ElementConsistency, DensityOfASolidFollowsFromItsLattice)
     };
     int compared = 0;
     for (const ElementData& e : Property) {
-        if (!IsSolid(e) || e.latticeType == MISSING_VALUE || !Has(e.latticeSpacing) || !Has(e.density)
-            || !Has(e.atomicMass) || IsExcepted(exceptions, e))
+        if (!IsSolid(e) || e.latticeType == MISSING_VALUE || !Has(e.latticeSpacing) || !Has(e.density) ||
+            !Has(e.atomicMass) || IsExcepted(exceptions, e))
             continue;
         SCOPED_TRACE(e.symbol);
         int atoms = 0;
@@ -168,7 +168,7 @@ TEST(ElementConsistency, LatticeRatiosFitTheLatticeType)
         double a, b, c;
     };
     const Cell cells[] = {
-        {"S", 10.437, 12.845, 24.369}, {"Cl", 6.2235, 4.4561, 8.1785}, {"Ga", 4.5197, 7.6633, 4.5260},
+        {"S", 10.437, 12.845, 24.369},  {"Cl", 6.2235, 4.4561, 8.1785}, {"Ga", 4.5197, 7.6633, 4.5260},
         {"Br", 6.7265, 4.6451, 8.7023}, {"I", 7.1802, 4.7102, 9.8103},  {"U", 2.8537, 5.8695, 4.9548},
         {"Np", 6.663, 4.723, 4.887},
     };
@@ -187,10 +187,14 @@ TEST(ElementConsistency, CovalentRadiiFollowTheirTrends)
 {
     // Down a group the radius grows; missing values are skipped.
     const std::vector<std::vector<const char*>> groups = {
-        {"H", "Li", "Na", "K", "Rb", "Cs", "Fr"}, {"Be", "Mg", "Ca", "Sr", "Ba", "Ra"},
-        {"B", "Al", "Ga", "In", "Tl"},            {"C", "Si", "Ge", "Sn", "Pb"},
-        {"N", "P", "As", "Sb", "Bi"},             {"O", "S", "Se", "Te", "Po"},
-        {"F", "Cl", "Br", "I", "At"},             {"He", "Ne", "Ar", "Kr", "Xe", "Rn"},
+        {"H", "Li", "Na", "K", "Rb", "Cs", "Fr"},
+        {"Be", "Mg", "Ca", "Sr", "Ba", "Ra"},
+        {"B", "Al", "Ga", "In", "Tl"},
+        {"C", "Si", "Ge", "Sn", "Pb"},
+        {"N", "P", "As", "Sb", "Bi"},
+        {"O", "S", "Se", "Te", "Po"},
+        {"F", "Cl", "Br", "I", "At"},
+        {"He", "Ne", "Ar", "Kr", "Xe", "Rn"},
     };
     for (const auto& group : groups) {
         float above = 0;

@@ -35,7 +35,8 @@ TEST(NumbersUnderAGermanLocale, TheToolkitTookTheUsersLocale)
 {
     // Without it the other tests here would pass for the wrong reason.
     const char* monetary = std::setlocale(LC_MONETARY, nullptr);
-    ASSERT_STREQ(monetary, USER_LOCALE) << USER_LOCALE << " is not installed; tools/install-deps.sh --tests generates it";
+    ASSERT_STREQ(monetary, USER_LOCALE) << USER_LOCALE
+                                        << " is not installed; tools/install-deps.sh --tests generates it";
 }
 
 TEST(NumbersUnderAGermanLocale, InfoWindowShowsDecimalPoints)
