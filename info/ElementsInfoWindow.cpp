@@ -10,7 +10,7 @@
 #include "BStringView.h"
 #include "BView.h"
 #include "Density.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 #include "ValueSource.h"

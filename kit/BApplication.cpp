@@ -39,6 +39,7 @@ BApplication::BApplication(const char* signature)
         toolkit->ownApplication.reset(CreateToolkitApplication(toolkitArgc, toolkitArgv));
     QApplication::setFont(ToolkitFont(*be_plain_font));
     QApplication::setQuitOnLastWindowClosed(false);
+    SetToolkitAlertRunner(RunToolkitAlert);
     be_app = this;
 }
 

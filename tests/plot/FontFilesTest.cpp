@@ -1,8 +1,10 @@
 // Font files: the reader, path building, the two-step lookup, loading and switching sets,
 // the checks that keep a damaged file from loading, and the font sets the build generates.
+#include "CapturedStderr.h"
 #include "FontImage.h"
 #include "RecordingCore.h"
 #include "ScopedEnvironment.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -134,32 +136,13 @@ std::FILE* FileWith(const std::vector<uint8_t>& bytes)
     return file;
 }
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "orvanel-fonts-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    fs::path path;
-};
-
 // Points the three font settings into a fresh temporary folder with nothing in it yet.
 class FontLoading : public ::testing::Test {
 protected:
-    TempDir dir;
-    fs::path standardPath = dir.path / "standard.fnt";
-    fs::path extendedPath = dir.path / "extended.fnt";
-    fs::path libraryDir = dir.path / "lib";
+    TemporaryDirectory dir{"fonts"};
+    fs::path standardPath = dir.Path() / "standard.fnt";
+    fs::path extendedPath = dir.Path() / "extended.fnt";
+    fs::path libraryDir = dir.Path() / "lib";
     ScopedEnvironment standardSetting{"ORVANEL_STANDARD_FONT", standardPath.string()};
     ScopedEnvironment extendedSetting{"ORVANEL_EXTENDED_FONT", extendedPath.string()};
     ScopedEnvironment librarySetting{"ORVANEL_FONT_LIBDIR", libraryDir.string()};
@@ -334,9 +317,9 @@ TEST_F(FontLoading, LibraryFolderIsTriedWhenTheFixedPathDoesNotOpen)
     WriteFile(BelowLibrary(standardPath), OtherSmallFont().Bytes());
     AlertRecorder alerts;
     FontCore core;
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     core.plfntld(0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(captured.Text(), "");
     EXPECT_TRUE(ShowedNone(alerts));
     ASSERT_EQ(core.fontLoaded, 1);
     EXPECT_EQ(core.GlyphOf(1, 0), 2);
@@ -348,10 +331,10 @@ TEST_F(FontLoading, NeitherPathOpensSaysSoOnStderrAndInTheAlert)
         SCOPED_TRACE(set);
         AlertRecorder alerts;
         FontCore core;
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         core.plfntld(set);
         std::string requested = (set == 0 ? standardPath : extendedPath).string();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        EXPECT_EQ(captured.Text(),
                   "\nCannot open library file: " + requested + "\n");
         EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
         EXPECT_TRUE(HoldsNoFont(core));
@@ -362,9 +345,9 @@ TEST_F(FontLoading, NeitherPathOpensSaysSoOnStderrAndInTheAlert)
 TEST_F(FontLoading, LibOpenReturnsNullForAMissingFile)
 {
     FontCore core;
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     EXPECT_EQ(core.plLibOpen("no-such-font.fnt"), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nCannot open library file: no-such-font.fnt\n");
+    EXPECT_EQ(captured.Text(), "\nCannot open library file: no-such-font.fnt\n");
 }
 
 // ---- loading and switching sets ----
@@ -721,9 +704,9 @@ TEST(GeneratedFonts, DefaultSettingsFindTheStandardSetWithNoSetUp)
     ScopedEnvironment library("ORVANEL_FONT_LIBDIR", std::nullopt);
     AlertRecorder alerts;
     FontCore core;
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     core.plfntld(0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(captured.Text(), "");
     EXPECT_TRUE(ShowedNone(alerts));
     EXPECT_EQ(core.fontLoaded, 1);
 }
