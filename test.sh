@@ -4,7 +4,7 @@
 # fuzz targets side by side for a bounded time. JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh
+./tools/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
 jobs="${JOBS:-$(nproc)}"  # JOBS=6 ./test.sh on a shared machine
 

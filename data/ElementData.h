@@ -32,9 +32,9 @@ struct ElementData {
     float specificHeat;             // J/(g K)
     float latticeSpacing;           // Angstrom
     int16_t latticeType;
-    float latticeCA;                // hexagonal, tetragonal; b/a of orthorhombic lattices
+    float latticeCA;                // c/a of hexagonal, tetragonal and orthorhombic lattices
     float latticeAlpha;             // degrees, rhombohedral lattices
-    float latticeBA;                // c/a of orthorhombic lattices
+    float latticeBA;                // b/a of orthorhombic lattices
     float coherentScatteringLength; // 10^-12 cm
     float incoherentCrossSection;   // barn
     float absorptionCrossSection;   // barn, at 1.8 Angstrom

@@ -1,6 +1,8 @@
 // The property table of the graph.
 #include "PropertyTable.h"
 
+#include "Density.h"
+
 #define FIELD(name) [](const ElementData& e) { return double(e.name); }
 constexpr bool SEPARATOR_FOLLOWS = true;
 
@@ -12,7 +14,8 @@ const PlotProperty PROPERTY_TABLE[PROPERTY_COUNT] = {
     {"Atomic radius", "Atomic radius (A)", FIELD(atomicRadius)},
     {"Covalent radius", "Atomic covalent radius (A)", FIELD(covalentRadius)},
     {"1st Ionization energy", "1st Ionization energy (eV)", FIELD(ionizationEnergy), SEPARATOR_FOLLOWS},
-    {"Density", "Density (g/ccm)", FIELD(density)},
+    // Gases are held in g/l; the plot puts every element in g/ccm.
+    {"Density", "Density (g/ccm)", DensityInGramsPerCcm},
     {"Melting point", "Melting point (K)", FIELD(meltingPoint)},
     {"Boiling point", "Boiling point (K)", FIELD(boilingPoint)},
     {"Electrical conductivity", "Electrical conductivity (10#u6#d/Ohm cm)", FIELD(electricalConductivity)},

@@ -9,9 +9,11 @@
 #include "BStringItem.h"
 #include "BStringView.h"
 #include "BView.h"
+#include "Density.h"
 #include "OrvanelMessages.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
+#include "ValueSource.h"
 
 #include <cstdio>
 #include <iterator>
@@ -58,6 +60,12 @@ std::string AbundanceText(float abundance)
     if (abundance == TRACE_VALUE)
         return "traces";
     return FloatText(abundance, "%g ppm");
+}
+
+// Gases are held in g/l, every other element in g/ccm.
+std::string DensityText(const ElementData& e)
+{
+    return FloatText(e.density, HasGasDensity(e) ? "%g g/l" : "%g g/ccm");
 }
 
 std::string AggregateStateText(int16_t state)
@@ -120,12 +128,49 @@ std::string Latin1ToUtf8(const char* text)
     return converted;
 }
 
+// ---- sources, for the tooltips ----
+
+// The lattice text joins the lattice type and the ratios or the angle it shows.
+std::string LatticeSource(const ElementData& e)
+{
+    std::string source = std::string("lattice type: ") + ValueSource(e, ElementField::LatticeType);
+    const auto add = [&](const char* name, float value, ElementField field) {
+        if (value != MISSING_VALUE)
+            source += std::string("\n") + name + ": " + ValueSource(e, field);
+    };
+    switch (e.latticeType) {
+    case 3:
+    case 4:
+        add("c/a", e.latticeCA, ElementField::LatticeCA);
+        break;
+    case 7:
+        if (e.latticeCA != MISSING_VALUE && e.latticeBA != MISSING_VALUE) {
+            add("c/a", e.latticeCA, ElementField::LatticeCA);
+            add("b/a", e.latticeBA, ElementField::LatticeBA);
+        }
+        break;
+    case 8:
+        add("alpha", e.latticeAlpha, ElementField::LatticeAlpha);
+        break;
+    default:
+        break;
+    }
+    return source;
+}
+
 // ---- the property groups, top to bottom ----
 
 struct PropertyRow {
     const char* label;
     std::string (*text)(const ElementData&);
+    // The field the value comes from, whose source is the row's tooltip.
+    ElementField field;
 };
+
+std::string RowSource(const PropertyRow& row, const ElementData& e)
+{
+    return row.field == ElementField::LatticeType ? LatticeSource(e) : ValueSource(e, row.field);
+}
 
 struct PropertyGroup {
     const char* title;
@@ -135,57 +180,68 @@ struct PropertyGroup {
 const std::vector<PropertyGroup>& PropertyGroups()
 {
     using E = const ElementData&;
+    using F = ElementField;
     static const std::vector<PropertyGroup> groups = {
         {"General Properties",
          {
-             {"Abundance in Lithosphere", [](E e) { return AbundanceText(e.abundance); }},
-             {"Aggregate state (normal)", [](E e) { return AggregateStateText(e.aggregateState); }},
+             {"Abundance in Lithosphere", [](E e) { return AbundanceText(e.abundance); }, F::Abundance},
+             {"Aggregate state (normal)", [](E e) { return AggregateStateText(e.aggregateState); }, F::AggregateState},
          }},
         {"Atomic Properties",
          {
-             {"Atomic number Z", [](E e) { return IntText(e.atomicNumber); }},
-             {"Atomic mass number A", [](E e) { return IntText(e.massNumber); }},
-             {"Atomic mass", [](E e) { return FloatText(e.atomicMass, "%g g/gmol"); }},
-             {"1st Ionization energy", [](E e) { return FloatText(e.ionizationEnergy, "%g eV"); }},
-             {"Atomic volume", [](E e) { return FloatText(e.atomicVolume, "%g cm3/gmol"); }},
-             {"Atomic radius", [](E e) { return FloatText(e.atomicRadius, "%g A"); }},
-             {"Covalent radius", [](E e) { return FloatText(e.covalentRadius, "%g A"); }},
+             {"Atomic number Z", [](E e) { return IntText(e.atomicNumber); }, F::AtomicNumber},
+             {"Atomic mass number A", [](E e) { return IntText(e.massNumber); }, F::MassNumber},
+             {"Atomic mass", [](E e) { return FloatText(e.atomicMass, "%g g/gmol"); }, F::AtomicMass},
+             {"1st Ionization energy", [](E e) { return FloatText(e.ionizationEnergy, "%g eV"); }, F::IonizationEnergy},
+             {"Atomic volume", [](E e) { return FloatText(e.atomicVolume, "%g cm3/gmol"); }, F::AtomicVolume},
+             {"Atomic radius", [](E e) { return FloatText(e.atomicRadius, "%g A"); }, F::AtomicRadius},
+             {"Covalent radius", [](E e) { return FloatText(e.covalentRadius, "%g A"); }, F::CovalentRadius},
          }},
         {"Material Data",
          {
-             {"Density", [](E e) { return FloatText(e.density, "%g g/ccm"); }},
-             {"Melting point", [](E e) { return FloatText(e.meltingPoint, "%g K"); }},
-             {"Boiling point", [](E e) { return FloatText(e.boilingPoint, "%g K"); }},
+             {"Density", DensityText, F::Density},
+             {"Melting point", [](E e) { return FloatText(e.meltingPoint, "%g K"); }, F::MeltingPoint},
+             {"Boiling point", [](E e) { return FloatText(e.boilingPoint, "%g K"); }, F::BoilingPoint},
              // The table holds 10^6/(Ohm cm).
-             {"Electrical conductivity", [](E e) { return FloatText(e.electricalConductivity, "%g /(Ohm.cm)", 1e6); }},
-             {"Thermal conductivity", [](E e) { return FloatText(e.thermalConductivity, "%g W/(cm.K)"); }},
-             {"Specific heat", [](E e) { return FloatText(e.specificHeat, "%g J/(g.K)"); }},
+             {"Electrical conductivity", [](E e) { return FloatText(e.electricalConductivity, "%g /(Ohm.cm)", 1e6); },
+              F::ElectricalConductivity},
+             {"Thermal conductivity", [](E e) { return FloatText(e.thermalConductivity, "%g W/(cm.K)"); },
+              F::ThermalConductivity},
+             {"Specific heat", [](E e) { return FloatText(e.specificHeat, "%g J/(g.K)"); }, F::SpecificHeat},
          }},
         {"Crystal Structure",
          {
-             {"Lattice type", [](E e) { return LatticeText(e); }},
-             {"Lattice spacing", [](E e) { return FloatText(e.latticeSpacing, "%g A"); }},
+             {"Lattice type", LatticeText, F::LatticeType},
+             {"Lattice spacing", [](E e) { return FloatText(e.latticeSpacing, "%g A"); }, F::LatticeSpacing},
          }},
         {"Neutron Scattering",
          {
              // The table holds 10^-12 cm.
-             {"Coherent scattering length", [](E e) { return FloatText(e.coherentScatteringLength, "%g cm", 1e-12); }},
-             {"Incoherent cross section", [](E e) { return FloatText(e.incoherentCrossSection, "%g barn"); }},
-             {"Absorption @ 1.8A", [](E e) { return FloatText(e.absorptionCrossSection, "%g barn"); }},
+             {"Coherent scattering length", [](E e) { return FloatText(e.coherentScatteringLength, "%g cm", 1e-12); },
+              F::CoherentScatteringLength},
+             {"Incoherent cross section", [](E e) { return FloatText(e.incoherentCrossSection, "%g barn"); },
+              F::IncoherentCrossSection},
+             {"Absorption @ 1.8A", [](E e) { return FloatText(e.absorptionCrossSection, "%g barn"); },
+              F::AbsorptionCrossSection},
          }},
         {"Chemical Properties",
          {
-             {"Electroneg. (Allred)", [](E e) { return FloatText(e.electronegativityAllred, "%g"); }},
-             {"Electroneg. (Pauling)", [](E e) { return FloatText(e.electronegativityPauling, "%g"); }},
-             {"Electroneg. (Pearson)", [](E e) { return FloatText(e.electronegativityPearson, "%g eV"); }},
+             {"Electroneg. (Allred)", [](E e) { return FloatText(e.electronegativityAllred, "%g"); },
+              F::ElectronegativityAllred},
+             {"Electroneg. (Pauling)", [](E e) { return FloatText(e.electronegativityPauling, "%g"); },
+              F::ElectronegativityPauling},
+             {"Electroneg. (Pearson)", [](E e) { return FloatText(e.electronegativityPearson, "%g eV"); },
+              F::ElectronegativityPearson},
          }},
     };
     return groups;
 }
 
-BStringView* AddText(BView* parent, BRect frame, const std::string& text)
+// A header text with its value's source as the tooltip.
+BStringView* AddText(BView* parent, BRect frame, const std::string& text, const ElementData& e, ElementField field)
 {
     auto* view = new BStringView(frame, nullptr, text.c_str(), FOLLOW_LEFT_TOP, B_WILL_DRAW);
+    view->SetToolTip(ValueSource(e, field));
     parent->AddChild(view);
     return view;
 }
@@ -212,19 +268,21 @@ void ElementsInfoWindow::BuildHeader(BView* top)
     box->SetViewColor(SYMBOL_BOX_COLOR);
     top->AddChild(box);
     // Mass number above atomic number, left of the symbol, as in isotope notation.
-    AddText(box, BRect(2, 2, 22, 15), IntText(e.massNumber))->SetAlignment(B_ALIGN_RIGHT);
-    AddText(box, BRect(2, 17, 22, 30), IntText(e.atomicNumber))->SetAlignment(B_ALIGN_RIGHT);
-    BStringView* symbol = AddText(box, BRect(24, 7, 54, 25), e.symbol);
+    AddText(box, BRect(2, 2, 22, 15), IntText(e.massNumber), e, ElementField::MassNumber)->SetAlignment(B_ALIGN_RIGHT);
+    AddText(box, BRect(2, 17, 22, 30), IntText(e.atomicNumber), e, ElementField::AtomicNumber)
+        ->SetAlignment(B_ALIGN_RIGHT);
+    BStringView* symbol = AddText(box, BRect(24, 7, 54, 25), e.symbol, e, ElementField::Symbol);
     bold.SetSize(SYMBOL_FONT_SIZE);
     symbol->SetFont(&bold);
-    AddText(box, BRect(2, 30, 85, 45), "At. wt:" + FloatText(e.atomicMass, " %g"));
-    AddText(box, BRect(2, 45, 85, 60), "dens:" + FloatText(e.density, " %g"));
+    AddText(box, BRect(2, 30, 85, 45), "At. wt:" + FloatText(e.atomicMass, " %g"), e, ElementField::AtomicMass);
+    AddText(box, BRect(2, 45, 85, 60), "dens:" + FloatText(e.density, HasGasDensity(e) ? " %g g/l" : " %g"), e,
+            ElementField::Density);
 
-    BStringView* name = AddText(top, BRect(90, 5, 312, 25), e.name);
+    BStringView* name = AddText(top, BRect(90, 5, 312, 25), e.name, e, ElementField::Name);
     bold.SetSize(NAME_FONT_SIZE);
     name->SetFont(&bold);
-    AddText(top, BRect(90, 27, 210, 42), "(German: " + Latin1ToUtf8(e.germanName) + ")");
-    AddText(top, BRect(90, 52, 210, 67), "Discovery date: " + IntText(e.discoveryYear));
+    AddText(top, BRect(90, 27, 210, 42), "(German: " + Latin1ToUtf8(e.germanName) + ")", e, ElementField::GermanName);
+    AddText(top, BRect(90, 52, 210, 67), "Discovery date: " + IntText(e.discoveryYear), e, ElementField::DiscoveryYear);
 
     showButton = new BButton(BRect(215, 52, 315, 67), nullptr, "Show Element", new BMessage(MSG_SHOW_BUTTON),
                              FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
@@ -245,8 +303,11 @@ void ElementsInfoWindow::BuildPropertyList(BView* top)
         auto* heading = new BStringItem(group.title, 0, true);
         list->AddItem(heading);
         // Each row goes directly beneath the heading, so the last one goes first.
-        for (auto row = group.rows.rbegin(); row != group.rows.rend(); ++row)
-            list->AddUnder(new PropertyItem(row->label, row->text(*element).c_str()), heading);
+        for (auto row = group.rows.rbegin(); row != group.rows.rend(); ++row) {
+            auto* item = new PropertyItem(row->label, row->text(*element).c_str());
+            item->SetToolTip(RowSource(*row, *element).c_str());
+            list->AddUnder(item, heading);
+        }
     }
 }
 

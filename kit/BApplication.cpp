@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <clocale>
 
 BApplication* be_app = nullptr;
 
@@ -17,6 +18,13 @@ int toolkitArgc = 1;
 char toolkitName[] = "orvanel";
 char* toolkitArgv[] = {toolkitName, nullptr};
 } // namespace
+
+QApplication* CreateToolkitApplication(int& argc, char** argv)
+{
+    auto* application = new QApplication(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    return application;
+}
 
 // The toolkit application, created by the first BApplication unless one exists already
 // (test programs keep one for the whole run).
@@ -28,7 +36,7 @@ BApplication::BApplication(const char* signature)
     : BLooper("application"), toolkit(std::make_unique<Toolkit>()), signature(signature ? signature : "")
 {
     if (qApp == nullptr)
-        toolkit->ownApplication = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
+        toolkit->ownApplication.reset(CreateToolkitApplication(toolkitArgc, toolkitArgv));
     QApplication::setFont(ToolkitFont(*be_plain_font));
     QApplication::setQuitOnLastWindowClosed(false);
     SetToolkitAlertRunner(RunToolkitAlert);

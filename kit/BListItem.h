@@ -1,6 +1,7 @@
 // BListItem: one row of a list view, which draws itself; for an outline list it also has a level.
 #pragma once
 
+#include "BString.h"
 #include "Rect.h"
 #include "SupportDefs.h"
 
@@ -44,6 +45,10 @@ public:
     bool IsExpanded() const { return expanded; }
     void SetExpanded(bool newExpanded) { expanded = newExpanded; }
 
+    // The text shown when the pointer rests on the row; empty for none, then the list's own.
+    void SetToolTip(const char* text) { toolTip = text; }
+    const char* ToolTip() const { return toolTip.String(); }
+
 private:
     friend class BOutlineListView;
 
@@ -53,4 +58,5 @@ private:
     bool expanded = false;
     bool selected = false;
     bool enabled = true;
+    BString toolTip;
 };

@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -64,6 +65,24 @@ struct BListView::ListWidget : QWidget, AccessibleSource {
         QWidget::focusOutEvent(event);
         if (parentWidget() != nullptr)
             parentWidget()->update();
+    }
+    // The tooltip follows the row under the pointer.
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QWidget::event(event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        const BPoint where(float(help->pos().x()), float(help->pos().y()) + list->scrollTop);
+        const QString text = ToQString(list->ToolTipAt(where));
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        const int32 index = list->IndexOf(where);
+        const QRect row = index >= 0 ? ToQRect(list->ItemFrame(index)).translated(0, -int(list->scrollTop)) : rect();
+        QToolTip::showText(help->globalPos(), text, this, row);
+        return true;
     }
     void wheelEvent(QWheelEvent* event) override
     {
@@ -222,6 +241,12 @@ int32 BListView::IndexOf(BPoint point) const
             return i;
     }
     return -1;
+}
+
+const char* BListView::ToolTipAt(BPoint point) const
+{
+    const BListItem* item = ItemAt(IndexOf(point));
+    return item != nullptr && item->ToolTip()[0] != '\0' ? item->ToolTip() : ToolTip();
 }
 
 BRect BListView::ItemFrame(int32 index) const

@@ -27,6 +27,8 @@ public:
     int32 IndexOf(const BListItem* item) const;
     // The row under a point of the view, or -1.
     int32 IndexOf(BPoint point) const;
+    // The tooltip at a point of the view: the row's, else the list's own.
+    const char* ToolTipAt(BPoint point) const;
     // The row's rectangle across the whole width, in the view's (scrolled) coordinates.
     BRect ItemFrame(int32 index) const;
     void InvalidateItem(int32 index);

@@ -238,7 +238,14 @@ void BView::SetNavigationOrder(BView* first, BView* second)
     QWidget::setTabOrder(KeyboardWidget(first), KeyboardWidget(second));
 }
 
-void BView::SetToolTip(const char* text) { widget->setToolTip(ToQString(text)); }
+void BView::SetToolTip(const char* text)
+{
+    const std::string newText = text ? text : "";
+    if (newText == toolTip)
+        return;
+    toolTip = newText;
+    widget->setToolTip(ToQString(text));
+}
 
 void BView::SetAccessibleName(const char* name) { KeyboardWidget(this)->setAccessibleName(ToQString(name)); }
 

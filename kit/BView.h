@@ -6,6 +6,7 @@
 #include "InterfaceDefs.h"
 #include "Rect.h"
 
+#include <string>
 #include <vector>
 
 class BBitmap;
@@ -57,7 +58,9 @@ public:
     bool IsFocus() const;
     // Tab from first moves the focus to second.
     static void SetNavigationOrder(BView* first, BView* second);
+    // The text shown when the pointer rests on the view; empty or null for none.
     void SetToolTip(const char* text);
+    const char* ToolTip() const { return toolTip.c_str(); }
     // What assistive technology reads for the view.
     void SetAccessibleName(const char* name);
     void SetAccessibleDescription(const char* description);
@@ -128,5 +131,6 @@ private:
     rgb_color lowColor = MakeColor(255, 255, 255);
     BFont font;
     BPoint pen;
+    std::string toolTip;
     bool keyPassedOn = false;       // set when KeyDown reached the base
 };

@@ -21,7 +21,13 @@ class QMouseEvent;
 class QPaintEvent;
 class QWidget;
 
+class QApplication;
+
 QFont ToolkitFont(const BFont& font);
+
+// Creates the toolkit's application object. The toolkit sets the C library to the user's
+// locale; numbers are then put back to the C format, so "%g" writes "7.86" in any language.
+QApplication* CreateToolkitApplication(int& argc, char** argv);
 
 // The alert seam's toolkit runner: shows the record as a BAlert does.
 int32 RunToolkitAlert(const AlertRecord& record);

@@ -13,6 +13,8 @@
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
 #include "OrvanelApp.h"
+#include "PropertyItem.h"
+#include "PropertyListView.h"
 #include "PropertyTable.h"
 
 #include <cstdio>
@@ -46,6 +48,39 @@ bool ShootInfoWindow(int32 z, const std::string& path)
         info->Quit();
         KitTesting::ProcessEvents();
     }
+    return saved;
+}
+
+// Opens the element's info window and rests the pointer on the row labelled so, whose
+// tooltip gives the value's source.
+bool ShootSourceToolTip(int32 z, const char* label, const std::string& path)
+{
+    ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
+    if (table == nullptr)
+        return false;
+    KitTesting::Click(table->ButtonOf(z));
+    ElementsInfoWindow* info = KitTesting::NewestWindow<ElementsInfoWindow>();
+    if (info == nullptr)
+        return false;
+    // Away from the screen's right edge, so the tooltip appears beside the pointer.
+    info->MoveTo(40, 40);
+    KitTesting::ProcessEvents();
+    PropertyListView* list = KitTesting::FindViews<PropertyListView>(info).at(0);
+    bool saved = false;
+    for (int32 i = 0; i < list->CountItems(); ++i) {
+        auto* row = dynamic_cast<PropertyItem*>(list->ItemAt(i));
+        if (row == nullptr || std::string(row->Label()) != label)
+            continue;
+        const BRect frame = list->ItemFrame(i);
+        saved = KitTesting::SaveScreenshotWithToolTip(info, list, BPoint(frame.left + 200, frame.top + 4), path);
+        break;
+    }
+    if (saved)
+        std::printf("%s\n", path.c_str());
+    else
+        std::fprintf(stderr, "screenshots: cannot save %s\n", path.c_str());
+    info->Quit();
+    KitTesting::ProcessEvents();
     return saved;
 }
 
@@ -118,6 +153,7 @@ int main(int argc, char** argv)
     ok = ShootInfoWindow(26, folder + "/info-fe.png") && ok;
     ok = ShootInfoWindow(118, folder + "/info-uuo.png") && ok;
     ok = ShootGraphWindow(folder + "/graph-window.png") && ok;
+    ok = ShootSourceToolTip(94, "Atomic mass number A", folder + "/info-source-tooltip.png") && ok;
     ok = ShootFocusAfterSearch(folder + "/focus-after-search.png") && ok;
     ok = ShootToolTip(folder + "/tooltip.png") && ok;
     ok = ShootMenuFromF10(folder + "/menu-from-f10.png") && ok;

@@ -47,7 +47,7 @@ QWidget* InputWidget(BView* view) { return KeyboardWidget(view); }
 void InitToolkit()
 {
     if (qApp == nullptr)
-        new QApplication(argc, argv);
+        CreateToolkitApplication(argc, argv);
 }
 
 void ProcessEvents()
@@ -393,6 +393,56 @@ std::vector<BWindow*> WindowsTitled(const char* title)
             found.push_back(window);
     }
     return found;
+}
+
+namespace {
+// The tooltip's own window, while one is shown.
+QWidget* ToolTipWidget()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits("QTipLabel"))
+            return widget;
+    }
+    return nullptr;
+}
+} // namespace
+
+std::string ShowToolTip(BView* view, BPoint where)
+{
+    // The toolkit hides a tooltip only after a delay; a new one must not find the old.
+    if (QWidget* old = ToolTipWidget())
+        old->hide();
+    QWidget* widget = InputWidget(view);
+    const QPoint local(int(where.x), int(where.y));
+    QHelpEvent event(QEvent::ToolTip, local, widget->mapToGlobal(local));
+    QCoreApplication::sendEvent(widget, &event);
+    ProcessEvents();
+    return ToolTipWidget() != nullptr ? QToolTip::text().toStdString() : std::string();
+}
+
+bool SaveScreenshotWithToolTip(const BWindow* window, BView* view, BPoint where, const std::string& path)
+{
+    QWidget* widget = WindowWidget(window);
+    if (ShowToolTip(view, where).empty())
+        return false;
+    QWidget* tip = ToolTipWidget();
+    if (tip == nullptr)
+        return false;
+    widget->repaint();
+    // The tooltip may reach past the window: the picture takes in both.
+    const QRect windowArea(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    const QRect tipArea(tip->mapToGlobal(QPoint(0, 0)), tip->size());
+    const QRect area = windowArea.united(tipArea);
+    QImage shot(area.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(windowArea.topLeft() - area.topLeft(), widget->grab());
+        painter.drawPixmap(tipArea.topLeft() - area.topLeft(), tip->grab());
+    }
+    tip->hide();
+    ProcessEvents();
+    return shot.save(QString::fromStdString(path));
 }
 
 bool SaveScreenshotWithMenu(const BWindow* window, BMenuField* field, const std::string& path)

@@ -192,4 +192,10 @@ struct AccessibleNode {
 };
 AccessibleNode AccessibleTree(const BWindow* window);
 
+// Rests the pointer on a point of what the view shows (relative to its top-left corner), as
+// the window system does before a tooltip; returns the tooltip shown, or "" for none.
+std::string ShowToolTip(BView* view, BPoint where);
+// A screenshot of the window with the tooltip of that point of the view shown.
+bool SaveScreenshotWithToolTip(const BWindow* window, BView* view, BPoint where, const std::string& path);
+
 } // namespace KitTesting

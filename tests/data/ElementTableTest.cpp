@@ -364,9 +364,10 @@ TEST(ElementTable, GivenRecordsMatchFieldByField)
         {FLOAT_FIELD(specificHeat), {14.304f, 0.71f, 0.44f, 0.33f, 0.473f, 0.21f, 0.18f, 0.12f, MISSING}},
         {FLOAT_FIELD(latticeSpacing), {3.75f, 3.57f, 2.87f, 4.13f, 6.67f, 2.74f, MISSING, 2.85f, MISSING}},
         {INT_FIELD(latticeType), {3, 6, 2, 8, 7, 3, MISSING, 7, MISSING}},
-        {FLOAT_FIELD(latticeCA), {MISSING, MISSING, MISSING, MISSING, 0.672f, 1.604f, MISSING, 1.736f, MISSING}},
+        // Bromine's ratios are those of the standard setting: c/a 1.307, b/a 0.672.
+        {FLOAT_FIELD(latticeCA), {MISSING, MISSING, MISSING, MISSING, 1.307f, 1.604f, MISSING, 1.736f, MISSING}},
         {FLOAT_FIELD(latticeAlpha), {MISSING, MISSING, MISSING, 54.1f, MISSING, MISSING, MISSING, MISSING, MISSING}},
-        {FLOAT_FIELD(latticeBA), {MISSING, MISSING, MISSING, MISSING, 1.307f, MISSING, MISSING, 2.056f, MISSING}},
+        {FLOAT_FIELD(latticeBA), {MISSING, MISSING, MISSING, MISSING, 0.672f, MISSING, MISSING, 2.056f, MISSING}},
         {FLOAT_FIELD(coherentScatteringLength), {-0.374f, 0.6648f, 0.954f, 0.658f, 0.679f, 0.68f, 1.26f, 0.8417f, MISSING}},
         {FLOAT_FIELD(incoherentCrossSection), {79.9f, 0.001f, 0.39f, 0.06f, 0.1f, 0.0f, 1.3f, 0.004f, MISSING}},
         {FLOAT_FIELD(absorptionCrossSection), {0.3326f, 0.0035f, 2.56f, 4.5f, 6.9f, 20.0f, 168.4f, 7.57f, MISSING}},
@@ -566,8 +567,9 @@ TEST(ElementTable, PlottedPropertiesHaveTheirCountsAndExtremes)
     const Case cases[] = {
         {INT_FIELD(discoveryYear), 98, 1669, 1994},
         {FLOAT_FIELD(boilingPoint), 99, 4.22f, 5869.0f},
-        {FLOAT_FIELD(electricalConductivity), 78, 1e-23f, 0.62f},
-        {FLOAT_FIELD(latticeBA), 7, 1.307f, 2.339f},
+        // Phosphorus, an insulator, has no conductivity in the references.
+        {FLOAT_FIELD(electricalConductivity), 77, 1e-23f, 0.62f},
+        {FLOAT_FIELD(latticeBA), 7, 0.659f, 2.056f},
         {FLOAT_FIELD(coherentScatteringLength), 91, -0.375f, 1.69f},
         {FLOAT_FIELD(incoherentCrossSection), 91, 0.0f, 151.0f},
         {FLOAT_FIELD(absorptionCrossSection), 91, 0.00019f, 49700.0f},

@@ -263,11 +263,11 @@ TEST_F(GraphWindowTest, PlotDescribesItselfInWords)
     Mark(26);
     Mark(79);
     EXPECT_EQ(plot->Description(),
-              "Property: Density. Y axis linear from -4.40612 to 27.066; X axis, Atomic number Z, from -5 to 125. "
+              "Property: Density. Y axis linear from -4.51389 to 27.084; X axis, Atomic number Z, from -5 to 125. "
               "97 points. Marked: Fe, Au.");
     Click(view->LogCheckBox());
     EXPECT_EQ(plot->Description(),
-              "Property: Density. Y axis logarithmic from 0.01 to 100; X axis, Atomic number Z, from -5 to 125. "
+              "Property: Density. Y axis logarithmic from 1e-05 to 100; X axis, Atomic number Z, from -5 to 125. "
               "97 points.");
 }
 

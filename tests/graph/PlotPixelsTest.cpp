@@ -109,6 +109,27 @@ TEST_F(PlotPixelsTest, MarkInItsColourAtTheElement)
     EXPECT_TRUE(ColorNear(PixelOf(20, gold), MARK, 0));
 }
 
+TEST_F(PlotPixelsTest, DensitiesArePlottedInGramsPerCcmGasesIncluded)
+{
+    Plot(PropertyCode(DENSITY));
+    // The table holds gases in g/l.
+    const struct {
+        int32 z;
+        double gramsPerCcm;
+    } points[] = {{1, 0.0899e-3}, {86, 9.73e-3}, {26, 7.86}, {35, 3.12}};
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.z);
+        bool found = false;
+        for (int32 i = 0; i < plot.PointCount(); ++i) {
+            if (plot.XValues()[size_t(i)] == point.z) {
+                found = true;
+                EXPECT_NEAR(plot.YValues()[size_t(i)], point.gramsPerCcm, point.gramsPerCcm * 1e-6);
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(PlotPixelsTest, GoldenDensityLinear)
 {
     Plot(PropertyCode(DENSITY));

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -215,7 +216,8 @@ TEST_F(InfoWindowFromTable, HeaderOfTheSymbolBoxAndTheName)
     } cases[] = {
         {26, {"56", "26", "Fe", "At. wt: 55.847", "dens: 7.86", "Iron", "(German: Eisen)", "Discovery date: n/a"}},
         {118, {"n/a", "118", "Uuo", "At. wt:n/a", "dens:n/a", "Unnunoctium", "(German: Unnunoctium)", "Discovery date: n/a"}},
-        {1, {"1", "1", "H", "At. wt: 1.00794", "dens: 0.0899", "Hydrogen", "(German: Wasserstoff)", "Discovery date: 1766"}},
+        // Gases are held and shown in g/l.
+        {1, {"1", "1", "H", "At. wt: 1.00794", "dens: 0.0899 g/l", "Hydrogen", "(German: Wasserstoff)", "Discovery date: 1766"}},
         // The table's German names are Latin-1.
         {42, {"98", "42", "Mo", "At. wt: 95.94", "dens: 10.22", "Molybdenum", "(German: Molybd\u00e4n)", "Discovery date: 1778"}},
         {55, {"133", "55", "Cs", "At. wt: 132.905", "dens: 1.873", "Cesium", "(German: C\u00e4sium)", "Discovery date: 1860"}},
@@ -353,8 +355,13 @@ TEST_F(InfoWindowFromTable, ValueTextsOfTheSpecialCases)
         {1, "Coherent scattering length", "-3.74e-13 cm"},
         {1, "Abundance in Lithosphere", "1520 ppm"},
         {1, "Aggregate state (normal)", "gas"},
-        {35, "Lattice type", "ORC, c/a=0.672, b/a=1.307"},
+        // c/a and b/a of the standard setting (a 6.67, b 4.48, c 8.72 A).
+        {35, "Lattice type", "ORC, c/a=1.307, b/a=0.672"},
         {35, "Aggregate state (normal)", "liquid"},
+        // Gases are held in g/l.
+        {1, "Density", "0.0899 g/l"},
+        {86, "Density", "9.73 g/l"},
+        {35, "Density", "3.12 g/ccm"},
         {33, "Lattice type", "RHL, alpha=54.1"},
         {43, "Lattice type", "HEX, c/a=1.604"},
         {43, "Aggregate state (normal)", "radioactive"},
@@ -649,6 +656,101 @@ TEST_F(InfoWindowFromTable, CloseBoxDestroysTheWindow)
     ASSERT_NE(window, nullptr);
     RequestClose(window);
     EXPECT_TRUE(WaitUntil([&] { return !app.HasWindow(window); }));
+}
+
+// ---- the source of every value, as tooltips ----
+
+constexpr const char* ORIGINAL = "value of the original table; source not recorded";
+constexpr const char* NEUTRON = "python3-periodictable 1.6: neutron data after Rauch and Waschkowski 2003";
+
+// Each row's tooltip: the row's label mapped to the text.
+std::map<std::string, std::string> RowToolTips(const BWindow* window)
+{
+    std::map<std::string, std::string> tips;
+    const PropertyListView* list = ListOf(window);
+    for (int32 i = 0; i < list->FullListCountItems(); ++i) {
+        if (auto* row = dynamic_cast<const PropertyItem*>(list->FullListItemAt(i)))
+            tips[row->Label()] = row->ToolTip();
+    }
+    return tips;
+}
+
+TEST(InfoWindowSources, EveryRowAndHeaderValueOfEveryElementNamesItsSource)
+{
+    BApplication app("application/x-vnd.test-info-sources");
+    for (const ElementData& element : Property) {
+        SCOPED_TRACE(element.symbol);
+        auto* window = new ElementsInfoWindow(element, INFO_FRAME, element.symbol);
+        const std::map<std::string, std::string> tips = RowToolTips(window);
+        EXPECT_EQ(tips.size(), 23u);
+        for (const auto& [label, tip] : tips)
+            EXPECT_FALSE(tip.empty()) << label;
+        for (const BStringView* view : FindViews<BStringView>(window))
+            EXPECT_STRNE(view->ToolTip(), "") << ShownText(view);
+        delete window;
+    }
+}
+
+TEST(InfoWindowSources, RowsSayWhereTheirValueComesFrom)
+{
+    struct Case {
+        int32 z;
+        const char* label;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {26, "Density", ORIGINAL},
+        {26, "Aggregate state (normal)", ORIGINAL},
+        {79, "Density", "python3-periodictable 1.6"},
+        {2, "Density", "libelemental 2.0.2 data (gelemental): gas at 0 C and 1 atm"},
+        {3, "1st Ionization energy", "Blue Obelisk Data Repository 10 (bodr)"},
+        {97, "Boiling point", "estimate, from periodic-table-data-complete 1.1.0 (npm)"},
+        {15, "Electrical conductivity", "no value: the references give a metal's conductivity for this insulator"},
+        {1, "Electrical conductivity", ORIGINAL},
+        {104, "Density", "no value in the references"},
+        // The original table leaves these missing.
+        {104, "Atomic mass number A", ORIGINAL},
+        // Without a stable isotope, the isotope each value belongs to.
+        {94, "Atomic mass number A", "Pu-239: python3-periodictable 1.6: the isotope of its neutron data"},
+        {94, "Absorption @ 1.8A", std::string("Pu-239: ") + NEUTRON},
+        {43, "Atomic mass number A", std::string("Tc-98: ") + ORIGINAL},
+        {43, "Atomic mass", std::string("Tc-99: ") + ORIGINAL},
+        {43, "Coherent scattering length", std::string("Tc-99: ") + ORIGINAL},
+        {61, "Incoherent cross section", std::string("Pm-147: ") + ORIGINAL},
+        {26, "Incoherent cross section", ORIGINAL},
+        {16, "Lattice type",
+         std::string("lattice type: ") + ORIGINAL
+             + "\nc/a: python3-periodictable 1.6: crystal structures after Ashcroft and Mermin"
+             + "\nb/a: python3-periodictable 1.6: crystal structures after Ashcroft and Mermin"},
+        {33, "Lattice type", std::string("lattice type: ") + ORIGINAL + "\nalpha: " + ORIGINAL},
+        {1, "Lattice type", std::string("lattice type: ") + ORIGINAL},
+    };
+    BApplication app("application/x-vnd.test-info-sources");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("Z " + std::to_string(c.z) + " " + c.label);
+        auto* window = new ElementsInfoWindow(Property[c.z - 1], INFO_FRAME, Property[c.z - 1].symbol);
+        EXPECT_EQ(RowToolTips(window)[c.label], c.tip);
+        delete window;
+    }
+}
+
+TEST(InfoWindowSources, ThePointerOnARowOrAHeaderValueShowsItsSource)
+{
+    BApplication app("application/x-vnd.test-info-sources");
+    auto* window = new ElementsInfoWindow(Property[93], INFO_FRAME, "Pu");
+    window->Show();
+    ProcessEvents();
+    PropertyListView* list = ListOf(window);
+    const int32 massNumberRow = ShownIndexOf(window, "Atomic mass number A");
+    ASSERT_GE(massNumberRow, 0);
+    EXPECT_EQ(ShowToolTip(list, Centre(list->ItemFrame(massNumberRow))),
+              "Pu-239: python3-periodictable 1.6: the isotope of its neutron data");
+    // The header: mass number, atomic number, symbol, atomic weight, density, ...
+    const std::vector<BStringView*> header = FindViews<BStringView>(window);
+    ASSERT_GE(header.size(), 5u);
+    EXPECT_EQ(ShowToolTip(header[3], BPoint(5, 5)), "Pu-239: python3-periodictable 1.6: isotope mass");
+    EXPECT_EQ(ShowToolTip(header[1], BPoint(5, 5)), ORIGINAL);
+    delete window;
 }
 
 // ---- "Show Element", with an application that records what reaches it ----

@@ -262,6 +262,31 @@ TEST_F(OutlineList, ScrollingShowsTheRowsMovedUp)
     EXPECT_EQ(pixels.ColorAt(x, rowHeight), list->ViewColor());
 }
 
+TEST_F(OutlineList, ToolTipIsTheRowsUnderThePointerElseTheLists)
+{
+    BuildTree();
+    a1->SetToolTip("about a1");
+    b1->SetToolTip("about b1");
+    list->SetToolTip("the whole list");
+    // Rows are found by where they are shown: collapsing and scrolling move them.
+    const auto shownCentre = [&](BStringItem* item) {
+        const BRect frame = list->ItemFrame(list->IndexOf(item));
+        return BPoint(frame.left + 20, (frame.top + frame.bottom) / 2 - list->ScrollPosition().y);
+    };
+    EXPECT_EQ(ShowToolTip(list, shownCentre(a1)), "about a1");
+    EXPECT_EQ(ShowToolTip(list, shownCentre(a2)), "the whole list");
+    list->Collapse(a);
+    EXPECT_EQ(ShowToolTip(list, shownCentre(b1)), "about b1");
+    for (int i = 0; i < 10; ++i)
+        Add("filler");
+    list->ScrollTo(BPoint(0, list->ItemFrame(1).top));
+    EXPECT_EQ(ShowToolTip(list, shownCentre(b1)), "about b1");
+
+    list->SetToolTip(nullptr);
+    EXPECT_EQ(ShowToolTip(list, shownCentre(b)), "");
+    EXPECT_STREQ(list->ToolTip(), "");
+}
+
 TEST(OutlineListOwnership, TheListDeletesShownAndHiddenRows)
 {
     BApplication app("application/x-vnd.test-outline-owner");
