@@ -3,9 +3,11 @@
 
 #include "BBitmap.h"
 #include "BMessage.h"
+#include "BScreen.h"
 #include "ElementData.h"
 #include "ImageExport.h"
 #include "MessageCodes.h"
+#include "PlotDevice.h"
 #include "PropertyTable.h"
 
 #include <cmath>
@@ -29,23 +31,30 @@ int32 PropertyIndex(uint32 code)
 double Log10(double v) { return std::log(v) / std::log(10.0); }
 } // namespace
 
-P_VIZEzor::P_VIZEzor(BRect frame) : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW)
+P_VIZEzor::P_VIZEzor(BRect frame) : P_VIZEzor(frame, BScreen().PixelRatio()) {}
+
+P_VIZEzor::P_VIZEzor(BRect frame, float pixelRatio)
+    : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW, pixelRatio)
 {
     SetPenColor(LABEL_COLOR);
     plvpor(0.15, 0.85, 0.1, 0.9);
+    KeepViewport();
     xLabel = "";
     yLabel = "";
     title = "Choose a property to plot...";
     pllab(xLabel, yLabel, title);
 }
 
-void P_VIZEzor::SetPenColor(rgb_color color)
+void P_VIZEzor::KeepViewport()
 {
-    offscreenBitmap->Lock();
-    offscreenView->SetHighColor(color);
-    offscreenView->Sync();
-    offscreenBitmap->Unlock();
+    const PLState& state = State();
+    pictureViewport[0] = state.viewportNdcXMin;
+    pictureViewport[1] = state.viewportNdcXMax;
+    pictureViewport[2] = state.viewportNdcYMin;
+    pictureViewport[3] = state.viewportNdcYMax;
 }
+
+void P_VIZEzor::SetPenColor(rgb_color color) { Device()->SetColor(color); }
 
 void P_VIZEzor::MessageReceived(BMessage* message)
 {
@@ -84,18 +93,36 @@ void P_VIZEzor::YRange(uint32 code, float& yMin, float& yMax, int32& count, std:
     count = int32(xs.size());
 }
 
-void P_VIZEzor::Erase()
-{
-    offscreenBitmap->Lock();
-    const rgb_color remembered = offscreenView->HighColor();
-    offscreenView->SetHighColor(offscreenView->ViewColor());
-    offscreenView->FillRect(viewBounds, B_SOLID_HIGH);
-    offscreenView->SetHighColor(remembered);
-    offscreenView->Sync();
-    offscreenBitmap->Unlock();
-}
+void P_VIZEzor::Erase() { Device()->Erase(); }
 
 void P_VIZEzor::UpdateDraw()
+{
+    KeepViewport();
+    plotted = true;
+    marks.clear();
+    // The whole picture under one hold of the lock: each stroke's own lock is then a re-entry.
+    offscreenBitmap->Lock();
+    DrawSeries();
+    offscreenBitmap->Unlock();
+    Invalidate();
+}
+
+void P_VIZEzor::DrawPicture()
+{
+    // The subpage is the whole device, so the viewport's fractions are its device units.
+    plvpor(pictureViewport[0], pictureViewport[1], pictureViewport[2], pictureViewport[3]);
+    if (!plotted) {
+        Erase();
+        SetPenColor(LABEL_COLOR);
+        pllab(xLabel, yLabel, title);
+        return;
+    }
+    DrawSeries();
+    for (const Mark& mark : marks)
+        DrawMark(mark.code, mark.z);
+}
+
+void P_VIZEzor::DrawSeries()
 {
     xLabel = "Atomic number Z";
     title = "";
@@ -129,13 +156,19 @@ void P_VIZEzor::UpdateDraw()
             plpoin(1, &xValues[i], &y, POINT_MARKER);
         }
     }
-    Invalidate();
 }
 
 void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
 {
     if (z < 1 || z > ELEMENT_COUNT)
         return;
+    marks.push_back({code, z});
+    DrawMark(code, z);
+    Invalidate();
+}
+
+void P_VIZEzor::DrawMark(uint32 code, int32 z)
+{
     const double x = double(Property[z - 1].atomicNumber);
     double y = ElementValue(code, z - 1);
     // An element without a value, or without a positive one on a log axis, has no height
@@ -148,7 +181,6 @@ void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
     plpoin(1, &x, &y, MARK_MARKER);
     pljoin(xMin, y, 0.91 * xMax, y);
     plptex(0.98 * xMax, y, 0, 0, 1.0, Property[z - 1].symbol);
-    Invalidate();
 }
 
 void P_VIZEzor::SaveImage(BMessage* message) { SaveBitmapImage(offscreenBitmap, message); }

@@ -8,7 +8,9 @@
 
 class P_VIZEzor : public VIZEzor {
 public:
+    // Drawn at the screen's pixel ratio.
     explicit P_VIZEzor(BRect frame);
+    P_VIZEzor(BRect frame, float pixelRatio);
 
     // A property code sets up and draws that property; any other message redraws the plot.
     void MessageReceived(BMessage* message) override;
@@ -21,7 +23,7 @@ public:
     // Collects the series of the property and its range.
     static void YRange(uint32 code, float& yMin, float& yMax, int32& count, std::vector<double>& xs,
                        std::vector<double>& ys);
-    // Writes the bitmap to the file that a save panel's confirmation names.
+    // Writes the plot to the file that a save panel's confirmation names.
     void SaveImage(BMessage* message);
 
     bool logScale = false;
@@ -32,9 +34,23 @@ public:
     const std::vector<double>& XValues() const { return xValues; }
     const std::vector<double>& YValues() const { return yValues; }
 
+    // An element marked on the current plot, for the property with that code.
+    struct Mark {
+        uint32 code;
+        int32 z;
+    };
+    const std::vector<Mark>& Marks() const { return marks; }
+
+protected:
+    void DrawPicture() override;
+
 private:
     void SetPenColor(rgb_color color);
     void Erase();
+    void KeepViewport();
+    // Erases, then draws labels, axes and the points of the current series.
+    void DrawSeries();
+    void DrawMark(uint32 code, int32 z);
 
     BString xLabel;
     BString yLabel;
@@ -46,4 +62,9 @@ private:
     int32 pointCount = 0;
     std::vector<double> xValues;
     std::vector<double> yValues;
+    // What the picture on the bitmap was drawn from, so that it can be drawn again elsewhere:
+    // the viewport in force when it began (in normalised device units), and the marks since.
+    bool plotted = false;
+    double pictureViewport[4] = {};
+    std::vector<Mark> marks;
 };

@@ -80,24 +80,31 @@ BView* BBitmap::ChildAt(int32 index) const
 
 bool BBitmap::Lock()
 {
-    lock.lock();
+    const std::thread::id self = std::this_thread::get_id();
+    if (owner.load(std::memory_order_relaxed) != self) {
+        lock.lock();
+        owner.store(self, std::memory_order_relaxed);
+    }
     ++lockCount;
     return true;
 }
 
 void BBitmap::Unlock()
 {
-    if (lockCount == 0)
+    // Only the holder may give the lock back.
+    if (lockCount == 0 || owner.load(std::memory_order_relaxed) != std::this_thread::get_id())
         return;
-    --lockCount;
-    lock.unlock();
+    if (--lockCount == 0) {
+        owner.store(std::thread::id(), std::memory_order_relaxed);
+        lock.unlock();
+    }
 }
 
 const QImage& BBitmap::Image() const { return *image; }
 
 QImage& BBitmap::Image() { return *image; }
 
-void BBitmap::StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color)
+void BBitmap::StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color, int lineWidth)
 {
     const uint32 pixel = Pixel(color);
     const int width = image->width();
@@ -110,11 +117,29 @@ void BBitmap::StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color)
     const int sx = x0 < x1 ? 1 : -1;
     const int sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
+    // Each step sets lineWidth pixels across the main direction, so a wide line has no gaps;
+    // both ends set a square of them, so that lines meeting at a corner close it.
+    const bool mostlyAcross = dx >= -dy;
+    const auto set = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            reinterpret_cast<uint32*>(bits + y * stride)[x] = pixel;
+    };
+    const auto square = [&](int x, int y) {
+        for (int j = 0; j < lineWidth; ++j) {
+            for (int k = 0; k < lineWidth; ++k)
+                set(x + j, y + k);
+        }
+    };
+    if (lineWidth > 1)
+        square(x0, y0);
     for (;;) {
-        if (x0 >= 0 && y0 >= 0 && x0 < width && y0 < height)
-            reinterpret_cast<uint32*>(bits + y0 * stride)[x0] = pixel;
-        if (x0 == x1 && y0 == y1)
+        for (int k = 0; k < lineWidth; ++k)
+            set(mostlyAcross ? x0 : x0 + k, mostlyAcross ? y0 + k : y0);
+        if (x0 == x1 && y0 == y1) {
+            if (lineWidth > 1)
+                square(x0, y0);
             break;
+        }
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -133,6 +158,11 @@ void BBitmap::FillRectPixels(BRect rect, rgb_color color)
     if (area.isEmpty())
         return;
     const uint32 pixel = Pixel(color);
+    // The toolkit's fill of a whole image is vectorised; a row loop of std::fill is not.
+    if (area == image->rect()) {
+        image->fill(pixel);
+        return;
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         uint32* row = reinterpret_cast<uint32*>(image->scanLine(y));
         std::fill(row + area.left(), row + area.right() + 1, pixel);

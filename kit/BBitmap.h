@@ -5,7 +5,9 @@
 #include "Rect.h"
 
 #include <memory>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 class BFont;
@@ -48,8 +50,9 @@ public:
 
 private:
     friend class BView;
-    // One-pixel solid lines and fills with both end points and edges included.
-    void StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color);
+    // Solid lines and fills with both end points and edges included. A line width w > 1
+    // widens each step by w pixels across the line, to the right or downwards.
+    void StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color, int width = 1);
     void FillRectPixels(BRect rect, rgb_color color);
     void DrawStringPixels(const char* text, BPoint where, const BFont& font, rgb_color color);
 
@@ -57,6 +60,8 @@ private:
     color_space space;
     std::unique_ptr<QImage> image;
     std::vector<BView*> views;
-    std::recursive_mutex lock;
+    // A recursive lock whose re-entry by the holding thread costs a compare, not a mutex.
+    std::mutex lock;
+    std::atomic<std::thread::id> owner;
     int32 lockCount = 0;
 };

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr const char* VIEW_PROPERTY = "kit.view";
@@ -260,7 +261,8 @@ void BView::FillRect(BRect rect, pattern p)
 void BView::StrokeLine(BPoint start, BPoint end, pattern p)
 {
     if (bitmap != nullptr) {
-        bitmap->StrokeLinePixels(int(start.x), int(start.y), int(end.x), int(end.y), ColorFor(p));
+        bitmap->StrokeLinePixels(int(start.x), int(start.y), int(end.x), int(end.y), ColorFor(p),
+                                 std::max(1, int(std::lround(penSize))));
     } else if (painter != nullptr) {
         painter->setPen(QPen(ToQColor(ColorFor(p)), 0));
         painter->drawLine(QPointF(start.x, start.y), QPointF(end.x, end.y));
@@ -292,6 +294,14 @@ void BView::DrawBitmap(const BBitmap* source, BPoint where)
 {
     if (source != nullptr && painter != nullptr)
         painter->drawImage(QPointF(where.x, where.y), source->Image());
+}
+
+void BView::DrawBitmap(const BBitmap* source, BRect from, BRect to)
+{
+    // Edges included: a rectangle (0, 0, 440, 396) is 441 x 397 pixels, in either space.
+    if (source != nullptr && painter != nullptr)
+        painter->drawImage(QRectF(to.left, to.top, to.Width() + 1, to.Height() + 1), source->Image(),
+                           QRectF(from.left, from.top, from.Width() + 1, from.Height() + 1));
 }
 
 void BView::Invalidate() { widget->update(); }

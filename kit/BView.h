@@ -66,6 +66,9 @@ public:
     void SetLowColor(rgb_color color) { lowColor = color; }
     void SetLowColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetLowColor(MakeColor(r, g, b, a)); }
     rgb_color LowColor() const { return lowColor; }
+    // Width of strokes in pixels; whole numbers, at least 1, for the strokes into a bitmap.
+    void SetPenSize(float size) { penSize = size; }
+    float PenSize() const { return penSize; }
     void SetFont(const BFont* font);
     void GetFont(BFont* font) const { *font = this->font; }
     float StringWidth(const char* text) const { return font.StringWidth(text); }
@@ -81,6 +84,9 @@ public:
     void DrawString(const char* text, BPoint where);
     void DrawBitmap(const BBitmap* bitmap);
     void DrawBitmap(const BBitmap* bitmap, BPoint where);
+    // Draws the source rectangle of the bitmap into the destination rectangle of the view. On a
+    // screen of more pixels per point a bitmap of that many more pixels is copied 1:1.
+    void DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination);
     // The drawing so far has reached its target.
     void Sync() {}
     void Invalidate();
@@ -117,4 +123,5 @@ private:
     rgb_color lowColor = MakeColor(255, 255, 255);
     BFont font;
     BPoint pen;
+    float penSize = 1;
 };
