@@ -15,5 +15,6 @@ constexpr uint32 MSG_SAVE_GRAPH = FourCC("sgrp");
 constexpr uint32 MSG_SAVE_FILE = FourCC("sfpl");
 constexpr uint32 MSG_FORMAT_SELECTED = FourCC("sfpf");
 constexpr uint32 MSG_TRANSLATOR_SETTINGS = FourCC("sfps");
+constexpr uint32 MSG_SCALE_SELECTED = FourCC("sfpx");
 
 constexpr const char* ELEMENT_NUMBER_FIELD = "element_number";

@@ -2,13 +2,16 @@
 #include "P_VIZEzor.h"
 
 #include "BBitmap.h"
+#include "BitmapDevice.h"
 #include "BMessage.h"
 #include "BScreen.h"
 #include "ElementData.h"
 #include "ImageExport.h"
 #include "MessageCodes.h"
 #include "PlotDevice.h"
+#include "PlotTable.h"
 #include "PropertyTable.h"
+#include "VectorDevice.h"
 
 #include <cmath>
 
@@ -60,6 +63,7 @@ void P_VIZEzor::MessageReceived(BMessage* message)
 {
     const int32 n = PropertyIndex(message->what);
     if (n >= 0) {
+        propertyCode = message->what;
         yLabel = PROPERTY_TABLE[n].axisLabel;
         YRange(message->what, yMin, yMax, pointCount, xValues, yValues);
     }
@@ -183,4 +187,31 @@ void P_VIZEzor::DrawMark(uint32 code, int32 z)
     plptex(0.98 * xMax, y, 0, 0, 1.0, Property[z - 1].symbol);
 }
 
-void P_VIZEzor::SaveImage(BMessage* message) { SaveBitmapImage(offscreenBitmap, message); }
+void P_VIZEzor::SaveImage(BMessage* message)
+{
+    SaveRequest request;
+    if (!ReadSaveRequest(message, &request))
+        return;
+    SaveWithAlerts(request, [&](BPositionIO* out) {
+        return WritePlot(request.translator, request.format, request.scale, out);
+    });
+}
+
+status_t P_VIZEzor::WritePlot(translator_id translator, uint32 format, int32 scale, BPositionIO* out)
+{
+    if (format == B_SVG_FORMAT || format == B_PDF_FORMAT) {
+        const BRect bounds = SurfaceBounds(1);
+        VectorDevice image(bounds.IntegerWidth() + 1, bounds.IntegerHeight() + 1,
+                           State().pixelsPerMmX / PixelRatio());
+        Render(image, 1);
+        return WriteBytes(out, format == B_SVG_FORMAT ? image.Svg() : image.Pdf());
+    }
+    if (format == B_CSV_FORMAT)
+        return WriteBytes(out, PlotTableCsv(*this));
+    // What is on screen is saved as it is; any other scale is drawn again at its resolution.
+    if (float(scale) == PixelRatio())
+        return EncodeBitmap(offscreenBitmap, translator, format, out);
+    BitmapDevice surface(SurfaceBounds(scale), LineWidth(scale));
+    Render(surface, scale);
+    return EncodeBitmap(surface.Bitmap(), translator, format, out);
+}

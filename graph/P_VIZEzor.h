@@ -2,9 +2,12 @@
 #pragma once
 
 #include "BString.h"
+#include "TranslationDefs.h"
 #include "VIZEzor.h"
 
 #include <vector>
+
+class BPositionIO;
 
 class P_VIZEzor : public VIZEzor {
 public:
@@ -25,9 +28,14 @@ public:
                        std::vector<double>& ys);
     // Writes the plot to the file that a save panel's confirmation names.
     void SaveImage(BMessage* message);
+    // Writes the plot into out: an image of a translator's format drawn at scale view pixels
+    // per pixel, or an SVG image, a PDF document or a CSV table of the series.
+    status_t WritePlot(translator_id translator, uint32 format, int32 scale, BPositionIO* out);
 
     bool logScale = false;
 
+    // The code of the property plotted, or 0 before the first choice.
+    uint32 PropertyCode() const { return propertyCode; }
     float YMin() const { return yMin; }
     float YMax() const { return yMax; }
     int32 PointCount() const { return pointCount; }
@@ -60,6 +68,7 @@ private:
     float yMin = 1;
     float yMax = 100;
     int32 pointCount = 0;
+    uint32 propertyCode = 0;
     std::vector<double> xValues;
     std::vector<double> yValues;
     // What the picture on the bitmap was drawn from, so that it can be drawn again elsewhere:

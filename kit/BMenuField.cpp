@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 struct BMenuField::Parts {
     QWidget* box = nullptr;
@@ -42,7 +45,6 @@ BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* 
         menu->owner = this;
         parts->button->setMenu(MenuWidget(menu));
     }
-    MenuLabelChanged();
     Layout();
 }
 
@@ -66,11 +68,25 @@ void BMenuField::SetDivider(float newDivider)
 
 const char* BMenuField::MenuLabel() const { return menu ? menu->ShownLabel() : ""; }
 
-void BMenuField::MenuLabelChanged() { parts->button->setText(ToQString(MenuLabel())); }
+void BMenuField::MenuLabelChanged()
+{
+    // A label longer than the button is cut at its end, as the platform's menu fields do;
+    // the button would otherwise cut the centred text at both ends.
+    QPushButton* button = parts->button;
+    const QString full = ToQString(MenuLabel());
+    const QStyle* style = button->style();
+    const int room = button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
+                     style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button) -
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const QString shown = button->fontMetrics().elidedText(full, Qt::ElideRight, std::max(room, 0));
+    button->setText(shown);
+    button->setToolTip(shown == full ? QString() : full);
+}
 
 void BMenuField::FrameResized(float, float) { Layout(); }
 
 void BMenuField::Layout()
 {
     PlaceLabelled(parts->label, parts->button, divider, Bounds());
+    MenuLabelChanged();
 }

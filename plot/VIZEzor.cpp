@@ -9,9 +9,6 @@
 
 namespace {
 constexpr double PIXELS_PER_MM = 3.5714;
-
-// Lines are whole pixels wide, so that they stay even at any ratio.
-int LineWidth(double scale) { return std::max(1, int(std::lround(scale))); }
 } // namespace
 
 VIZEzor::VIZEzor(BRect frame, const char* name, uint32 resizingMode, uint32 flags, float pixelRatio)
@@ -25,6 +22,8 @@ VIZEzor::VIZEzor(BRect frame, const char* name, uint32 resizingMode, uint32 flag
 }
 
 VIZEzor::~VIZEzor() = default;
+
+int VIZEzor::LineWidth(double scale) { return std::max(1, int(std::lround(scale))); }
 
 BRect VIZEzor::SurfaceBounds(double scale) const
 {

@@ -27,6 +27,8 @@ public:
     BBitmap* Bitmap() const { return offscreenBitmap; }
     float PixelRatio() const { return pixelRatio; }
 
+    // Lines are whole pixels wide at any scale, so that they stay even.
+    static int LineWidth(double scale);
     // The bounds of a surface that holds the picture at scale surface pixels per view pixel.
     BRect SurfaceBounds(double scale) const;
     // Draws the current picture again on target at scale, from scratch; the view's own bitmap

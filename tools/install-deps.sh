@@ -9,6 +9,7 @@ PACKAGES=(
   hershey-fonts-data fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
   xvfb xauth
+  librsvg2-bin poppler-utils qpdf libxml2-utils
 )
 
 missing=()

@@ -337,6 +337,12 @@ std::vector<BWindow*> WindowsTitled(const char* title)
     return found;
 }
 
+std::string ShownMenuLabel(const BMenuField* field)
+{
+    const auto* button = WidgetOf(field)->findChild<QAbstractButton*>();
+    return button != nullptr ? button->text().toStdString() : std::string();
+}
+
 bool SaveScreenshotWithMenu(const BWindow* window, BMenuField* field, const std::string& path)
 {
     QWidget* widget = WindowWidget(window);

@@ -37,6 +37,8 @@ constexpr int32 PLOT_WIDTH = 61;
 constexpr int32 PLOT_HEIGHT = 41;
 // WebP cannot hold an image this wide.
 constexpr int32 TOO_WIDE_FOR_WEBP = 16384;
+// Longer than the 255 bytes a name may have on Linux file systems.
+const std::string TOO_LONG_NAME = std::string(300, 'g') + ".png";
 
 // White, a grey box, black axes and ticks, a red marker and a line of antialiased text.
 std::unique_ptr<BBitmap> MakePlotBitmap(int32 width = PLOT_WIDTH, int32 height = PLOT_HEIGHT)
@@ -339,6 +341,39 @@ TEST_F(ImageExportTest, SavingOverAnExistingFileReplacesItAndKeepsItsPermissions
     EXPECT_EQ(EntriesOf(directory), std::set<std::string>{"graph.png"});
 }
 
+TEST_F(ImageExportTest, SavingOverASymbolicLinkReplacesTheFileItPointsTo)
+{
+    fs::create_directory(directory / "sub");
+    const fs::path real = directory / "sub" / "real.png";
+    WriteBytes(real, "an older graph");
+    ASSERT_EQ(chmod(real.c_str(), 0604), 0);
+    fs::create_symlink("sub/real.png", directory / "graph.png");
+    BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
+    SaveBitmapImage(plot.get(), &message);
+
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_TRUE(fs::is_symlink(directory / "graph.png"));
+    EXPECT_EQ(fs::read_symlink(directory / "graph.png"), "sub/real.png");
+    const std::unique_ptr<BBitmap> decoded = ReadImageFile(real);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(Compare(*plot, *decoded).differing, 0);
+    struct stat info;
+    ASSERT_EQ(stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(EntriesOf(directory / "sub"), std::set<std::string>{"real.png"});
+}
+
+TEST_F(ImageExportTest, NewFileGetsNoMorePermissionsThanTheUmaskAllows)
+{
+    const mode_t previous = umask(027);
+    BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "new.png");
+    SaveBitmapImage(plot.get(), &message);
+    umask(previous);
+    struct stat info;
+    ASSERT_EQ(stat((directory / "new.png").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
 TEST_F(ImageExportTest, FileThatCannotBeCreatedIsRefusedAndNothingIsWritten)
 {
     WriteBytes(directory / "notes.txt", "a regular file");
@@ -364,6 +399,7 @@ TEST_F(ImageExportTest, FileThatCannotBeCreatedIsRefusedAndNothingIsWritten)
         {"name of the parent", directory, ".."},
         {"empty name", directory, ""},
         {"name of a directory", directory, "sub"},
+        {"name longer than the file system allows", directory, TOO_LONG_NAME.c_str()},
     };
     // Permissions stop everyone but root.
     if (geteuid() != 0)

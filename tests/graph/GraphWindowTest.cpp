@@ -110,6 +110,30 @@ TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
     }
 }
 
+TEST_F(GraphWindowTest, LongPropertyLabelsAreCutAtTheirEnd)
+{
+    const struct {
+        int32 n;
+        bool cut;
+    } cases[] = {{6, false}, {15, true}, {20, true}, {9, false}};
+    for (const auto& row : cases) {
+        const std::string label = PROPERTY_TABLE[row.n].menuLabel;
+        SCOPED_TRACE(label);
+        Choose(row.n);
+        const std::string shown = ShownMenuLabel(view->PropertyField());
+        if (!row.cut) {
+            EXPECT_EQ(shown, label);
+            continue;
+        }
+        const std::string ellipsis = "\u2026";
+        ASSERT_GT(shown.size(), ellipsis.size());
+        EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+        const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_EQ(label.substr(0, kept.size()), kept) << "the label's start is shown";
+        EXPECT_GT(kept.size(), 10u);
+    }
+}
+
 TEST_F(GraphWindowTest, RangesOfTheReferenceData)
 {
     Choose(0);  // discovery date
