@@ -1,4 +1,13 @@
 // orvanel: the periodic table of the elements.
+#include "CommandLine.h"
 #include "OrvanelMain.h"
 
-int main(int, char** argv) { return OrvanelMain(argv[0]); }
+#include <optional>
+
+int main(int argc, char** argv)
+{
+    // Before any toolkit object: --help and --version work without a display.
+    if (std::optional<int> status = RunCommandLine(argc, argv))
+        return *status;
+    return OrvanelMain(argv[0]);
+}
