@@ -1,8 +1,13 @@
 // orvanel: the periodic table of the elements.
+#include "BuildTreeFonts.h"
 #include "CommandLine.h"
 #include "OrvanelMain.h"
 
 #include <optional>
+
+// The program is what gets installed, so it holds no path of the build tree: it finds its
+// fonts relative to itself, in the build tree as well as where it is installed.
+extern const char* const BUILD_TREE_FONT_DIR = nullptr;
 
 int main(int argc, char** argv)
 {
