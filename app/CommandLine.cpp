@@ -4,6 +4,8 @@
 // well, the request is carried out. A new option is one row of OPTIONS plus what it fills.
 #include "CommandLine.h"
 
+#include "PlotCommand.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,7 +20,18 @@ constexpr int STATUS_USAGE = 2;  // the command line could not be read
 struct Request {
     bool help = false;
     bool version = false;
+    bool listProperties = false;
+    bool listFormats = false;
+    PlotOptions plot;
+    // The first option that only means something with --plot, for the error without it.
+    const char* plotOption = nullptr;
 };
+
+void NotePlotOption(Request& request, const char* name)
+{
+    if (request.plotOption == nullptr)
+        request.plotOption = name;
+}
 
 struct Option {
     const char* name;
@@ -32,6 +45,22 @@ const Option OPTIONS[] = {
      [](Request& request, const char*) { request.help = true; }},
     {"--version", nullptr, "show the version and exit",
      [](Request& request, const char*) { request.version = true; }},
+    {"--plot", "PROPERTY", "write the graph of a property (a key, a menu label, or all)",
+     [](Request& request, const char* value) { request.plot.property = value; }},
+    {"--log", nullptr, "plot on a logarithmic Y axis",
+     [](Request& request, const char*) { request.plot.logScale = true; NotePlotOption(request, "--log"); }},
+    {"--mark", "SYMBOLS", "mark elements on the graph, such as Fe,Au",
+     [](Request& request, const char* value) { request.plot.marks = value; NotePlotOption(request, "--mark"); }},
+    {"--format", "FORMAT", "the file's format (png unless the output's extension names one)",
+     [](Request& request, const char* value) { request.plot.format = value; NotePlotOption(request, "--format"); }},
+    {"--scale", "N", "pixels of a bitmap per pixel on screen: 1 to 4",
+     [](Request& request, const char* value) { request.plot.scale = value; NotePlotOption(request, "--scale"); }},
+    {"--output", "FILE", "where --plot writes: a file, - for standard output, a folder for all",
+     [](Request& request, const char* value) { request.plot.output = value; NotePlotOption(request, "--output"); }},
+    {"--list-properties", nullptr, "list the properties --plot takes and exit",
+     [](Request& request, const char*) { request.listProperties = true; }},
+    {"--list-formats", nullptr, "list the formats --format takes and exit",
+     [](Request& request, const char*) { request.listFormats = true; }},
 };
 
 const Option* FindOption(const char* name)
@@ -64,8 +93,11 @@ void PrintHelp()
         std::printf("  %-20s %s\n", left.c_str(), option.description);
     }
     std::printf("\n"
-                "Exit status: 0 after --help or --version, 1 after the windows closed,\n"
-                "2 for an unknown argument or when there is no display.\n");
+                "With --plot it writes the graph as the graph window saves it, and needs no display.\n"
+                "\n"
+                "Exit status: 0 after --help, --version, a list or a written graph; 1 after the\n"
+                "windows closed, or when writing a graph failed; 2 for an unknown argument or value,\n"
+                "an output that cannot be created, or when there is no display.\n");
 }
 
 void PrintVersion()
@@ -104,5 +136,16 @@ std::optional<int> RunCommandLine(int argc, char** argv)
         PrintVersion();
         return STATUS_OK;
     }
+    if (request.listProperties || request.listFormats) {
+        if (request.listProperties)
+            ListProperties();
+        if (request.listFormats)
+            ListFormats();
+        return STATUS_OK;
+    }
+    if (!request.plot.property.empty())
+        return RunPlot(request.plot);
+    if (request.plotOption != nullptr)
+        return UsageError(std::string(request.plotOption) + " needs --plot PROPERTY");
     return std::nullopt;
 }

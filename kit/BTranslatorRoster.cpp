@@ -167,6 +167,9 @@ status_t WriteFully(BPositionIO* destination, const void* buffer, size_t size)
 }
 
 constexpr int32 BYTES_PER_PIXEL = 4;
+// The resolution files state: 96 dpi, the usual screen's. The toolkit would take the current
+// screen's, so the same bitmap would give other bytes with and without a display.
+constexpr int DOTS_PER_METRE = 3780;
 
 bool IsValidHeader(const raw_bitmap_header& header)
 {
@@ -207,6 +210,8 @@ status_t ReadBitmap(BPositionIO* source, raw_bitmap_header* header, QImage* imag
     // write; the pixels are the same words either way.
     if (header->colorSpace == uint32(B_RGB32) || IsOpaque(pixels))
         pixels.reinterpretAsFormat(QImage::Format_RGB32);
+    pixels.setDotsPerMeterX(DOTS_PER_METRE);
+    pixels.setDotsPerMeterY(DOTS_PER_METRE);
     *image = pixels;
     return B_OK;
 }

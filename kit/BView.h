@@ -107,9 +107,12 @@ private:
     void AttachTo(BWindow* newWindow);
     void DetachFromWindow();
     void PlaceWidget();
+    // The view's widget, made on first use for a plain view.
+    QWidget* Widget() const;
+    void SetUpWidget();
     rgb_color ColorFor(pattern p) const { return p == B_SOLID_LOW ? lowColor : highColor; }
 
-    QWidget* widget = nullptr;
+    mutable QWidget* widget = nullptr;
     BRect frame;
     uint32 resizingMode;
     uint32 flags;
@@ -122,6 +125,7 @@ private:
     rgb_color highColor = MakeColor(0, 0, 0);
     rgb_color lowColor = MakeColor(255, 255, 255);
     BFont font;
+    bool fontSet = false;  // SetFont was called: the widget takes the font when it is made
     BPoint pen;
     float penSize = 1;
 };
