@@ -7,7 +7,6 @@
 #include <memory>
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 class BFont;
@@ -59,9 +58,12 @@ private:
     BRect bounds;
     color_space space;
     std::unique_ptr<QImage> image;
+    // The image's pixels, taken once: the image is never shared, so they stay where they are,
+    // and a stroke need not ask the toolkit for them.
+    uint8* strokeBits = nullptr;
     std::vector<BView*> views;
     // A recursive lock whose re-entry by the holding thread costs a compare, not a mutex.
     std::mutex lock;
-    std::atomic<std::thread::id> owner;
+    std::atomic<const char*> owner = nullptr;  // the holding thread's mark
     int32 lockCount = 0;
 };

@@ -263,6 +263,12 @@ void BView::SetViewColor(rgb_color color)
     Invalidate();
 }
 
+void BView::SetPenSize(float size)
+{
+    penSize = size;
+    penWidth = std::max(1, int(std::lround(size)));
+}
+
 void BView::SetFont(const BFont* newFont)
 {
     if (newFont == nullptr)
@@ -287,8 +293,7 @@ void BView::FillRect(BRect rect, pattern p)
 void BView::StrokeLine(BPoint start, BPoint end, pattern p)
 {
     if (bitmap != nullptr) {
-        bitmap->StrokeLinePixels(int(start.x), int(start.y), int(end.x), int(end.y), ColorFor(p),
-                                 std::max(1, int(std::lround(penSize))));
+        bitmap->StrokeLinePixels(int(start.x), int(start.y), int(end.x), int(end.y), ColorFor(p), penWidth);
     } else if (painter != nullptr) {
         painter->setPen(QPen(ToQColor(ColorFor(p)), 0));
         painter->drawLine(QPointF(start.x, start.y), QPointF(end.x, end.y));

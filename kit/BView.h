@@ -67,7 +67,7 @@ public:
     void SetLowColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetLowColor(MakeColor(r, g, b, a)); }
     rgb_color LowColor() const { return lowColor; }
     // Width of strokes in pixels; whole numbers, at least 1, for the strokes into a bitmap.
-    void SetPenSize(float size) { penSize = size; }
+    void SetPenSize(float size);
     float PenSize() const { return penSize; }
     void SetFont(const BFont* font);
     void GetFont(BFont* font) const { *font = this->font; }
@@ -128,4 +128,5 @@ private:
     bool fontSet = false;  // SetFont was called: the widget takes the font when it is made
     BPoint pen;
     float penSize = 1;
+    int penWidth = 1;  // penSize as the whole pixels of a stroke into a bitmap
 };

@@ -278,9 +278,36 @@ TEST_F(ImageExportTest, CompressionSettingsShrinkLosslessFilesAndKeepThePixels)
             ASSERT_NE(decoded, nullptr);
             EXPECT_EQ(Compare(*plot, *decoded).differing, 0);
         }
-        // Uncompressed, every pixel takes three bytes at least.
-        EXPECT_GE(sizes[0], off_t(PLOT_WIDTH) * PLOT_HEIGHT * 3);
+        // Uncompressed, every pixel takes three bytes at least; one in a PNG of few colours,
+        // which is written as a palette image.
+        const off_t bytesPerPixel = row.format == B_PNG_FORMAT ? 1 : 3;
+        EXPECT_GE(sizes[0], off_t(PLOT_WIDTH) * PLOT_HEIGHT * bytesPerPixel);
         EXPECT_LT(sizes[1] * 4, sizes[0]);
+    }
+}
+
+TEST_F(ImageExportTest, PngOfFewColoursIsAPaletteImageOfExactlyThosePixels)
+{
+    // 257 colours: one more than a palette holds.
+    std::unique_ptr<BBitmap> many = MakePlotBitmap();
+    auto* bits = static_cast<uint32*>(many->Bits());
+    for (uint32 i = 0; i <= 256; ++i)
+        bits[i] = 0xff000000u | (i * 0x010101u) ^ 0x00800000u;
+    const struct {
+        const char* name;
+        BBitmap* bitmap;
+        uint8 colourType; // of the PNG header: 3 palette, 2 truecolour
+    } cases[] = {{"the plot's few colours", plot.get(), 3}, {"257 colours", many.get(), 2}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
+        SaveBitmapImage(row.bitmap, &message);
+        const std::string bytes = ReadBytes(directory / "graph.png");
+        ASSERT_GT(bytes.size(), 26u);
+        EXPECT_EQ(uint8(bytes[25]), row.colourType);
+        const std::unique_ptr<BBitmap> decoded = ReadImageFile(directory / "graph.png");
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(Compare(*row.bitmap, *decoded).differing, 0);
     }
 }
 
