@@ -183,9 +183,11 @@ bool IsValidHeader(const raw_bitmap_header& header)
 
 bool IsOpaque(const QImage& image)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((row[x] >> 24) != 0xff)
                 return false;
         }
@@ -206,10 +208,12 @@ QImage ExactPalette(const QImage& image)
     QImage indexed(image.size(), QImage::Format_Indexed8);
     QRgb last = 0;
     int lastIndex = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             // Runs of one colour are the rule: the last colour is tried first.
             if (lastIndex < 0 || row[x] != last) {
                 last = row[x];
