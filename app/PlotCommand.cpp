@@ -7,7 +7,7 @@
 #include "BTranslatorRoster.h"
 #include "ElementData.h"
 #include "ImageExport.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
 

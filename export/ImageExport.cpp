@@ -10,6 +10,7 @@
 #include "BFile.h"
 #include "BMessage.h"
 #include "BTranslatorRoster.h"
+#include "SavePanelMessages.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,11 +28,6 @@ constexpr const char* SAVE_FAILED = "Could not save the image.";
 constexpr const char* TEMPORARY_PREFIX = ".orvanel-save-";
 constexpr int TEMPORARY_TRIES = 100;
 constexpr int32 LARGEST_SCALE = 4;
-
-void ShowInfoAlert(const char* text)
-{
-    (new BAlert("", text, "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
-}
 
 // A name for a file directly in the directory: not empty, no path, not "." or "..".
 bool IsPlainFileName(const std::string& name)
@@ -86,15 +82,15 @@ bool ReadSaveRequest(const BMessage* message, SaveRequest* request)
     ssize_t idSize = 0;
     int32 format = 0;
     const char* name = nullptr;
-    if (message == nullptr || message->FindData("translator_id", B_RAW_TYPE, &idData, &idSize) != B_OK ||
-        idSize < ssize_t(sizeof(translator_id)) || message->FindInt32("translator_format", &format) != B_OK ||
+    if (message == nullptr || message->FindData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &idData, &idSize) != B_OK ||
+        idSize < ssize_t(sizeof(translator_id)) || message->FindInt32(TRANSLATOR_FORMAT_FIELD, &format) != B_OK ||
         message->FindRef("directory", &request->directory) != B_OK || message->FindString("name", &name) != B_OK)
         return false;
     std::memcpy(&request->translator, idData, sizeof request->translator);
     request->format = uint32(format);
     request->name = name;
     int32 scale = 1;
-    message->FindInt32("scale", &scale);
+    message->FindInt32(SCALE_FIELD, &scale);
     request->scale = std::clamp(scale, int32(1), LARGEST_SCALE);
     return true;
 }

@@ -36,6 +36,8 @@ public:
 
     // The code of the property plotted, or 0 before the first choice.
     uint32 PropertyCode() const { return propertyCode; }
+    // The Y-axis label as handed to pllab, text escapes included.
+    const char* YLabel() const { return yLabel.String(); }
     float YMin() const { return yMin; }
     float YMax() const { return yMax; }
     int32 PointCount() const { return pointCount; }

@@ -2,7 +2,7 @@
 #include "PlotTable.h"
 
 #include "ElementData.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
 

@@ -4,41 +4,16 @@
 
 #include "BView.h"
 #include "KitPrivate.h"
+#include "PixelLine.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
-#include <utility>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-// Bresenham over the whole segment from (x0, y0) to (x1, y1), both ends included.
-template <class Plot>
-inline void WalkLine(int x0, int y0, int x1, int y1, Plot plot)
-{
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        plot(x0, y0);
-        if (x0 == x1 && y0 == y1)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
-}
-
 inline uint32 Pixel(rgb_color c)
 {
     // Drawing copies colours; their alpha byte is ignored as in the default drawing mode.
@@ -106,70 +81,12 @@ BView* BBitmap::ChildAt(int32 index) const
     return index >= 0 && size_t(index) < views.size() ? views[size_t(index)] : nullptr;
 }
 
-namespace {
-// One per thread: its address tells the threads apart more cheaply than asking for an id.
-thread_local const char THREAD_MARK = 0;
-} // namespace
-
-bool BBitmap::Lock()
-{
-    if (owner.load(std::memory_order_relaxed) != &THREAD_MARK) {
-        lock.lock();
-        owner.store(&THREAD_MARK, std::memory_order_relaxed);
-    }
-    ++lockCount;
-    return true;
-}
-
-void BBitmap::Unlock()
-{
-    // Only the holder may give the lock back.
-    if (lockCount == 0 || owner.load(std::memory_order_relaxed) != &THREAD_MARK)
-        return;
-    if (--lockCount == 0) {
-        owner.store(nullptr, std::memory_order_relaxed);
-        lock.unlock();
-    }
-}
-
-const QImage& BBitmap::Image() const { return *image; }
-
-QImage& BBitmap::Image() { return *image; }
+QImage& ImageOf(const BBitmap* bitmap) { return *bitmap->image; }
 
 void BBitmap::StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color, int lineWidth)
 {
-    const uint32 pixel = Pixel(color);
-    const int width = image->width();
-    const int height = image->height();
-    uint8* bits = strokeBits;
-    const qsizetype stride = image->bytesPerLine();
-    const auto at = [&](int x, int y) -> uint32& { return reinterpret_cast<uint32*>(bits + y * stride)[x]; };
-    // A one-pixel line wholly inside, the usual case, needs no test per pixel.
-    const int reach = lineWidth - 1;
-    if (lineWidth == 1 && std::min(x0, x1) >= 0 && std::min(y0, y1) >= 0 && std::max(x0, x1) < width &&
-        std::max(y0, y1) < height) {
-        WalkLine(x0, y0, x1, y1, [&](int x, int y) { at(x, y) = pixel; });
-        return;
-    }
-    const auto set = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < width && y < height)
-            at(x, y) = pixel;
-    };
-    // Each step sets lineWidth pixels across the main direction, so a wide line has no gaps;
-    // both ends set a square of them, so that lines meeting at a corner close it.
-    const bool mostlyAcross = std::abs(x1 - x0) >= std::abs(y1 - y0);
-    WalkLine(x0, y0, x1, y1, [&](int x, int y) {
-        for (int k = 0; k <= reach; ++k)
-            set(mostlyAcross ? x : x + k, mostlyAcross ? y + k : y);
-    });
-    for (const auto& [x, y] : {std::pair(x0, y0), std::pair(x1, y1)}) {
-        for (int j = 0; j < reach; ++j) {
-            for (int k = 0; k <= reach; ++k)
-                set(x + j + 1, y + k);
-        }
-        for (int k = 0; k < reach; ++k)
-            set(x, y + k + 1);
-    }
+    StrokePixelLine(strokeBits, image->width(), image->height(), size_t(image->bytesPerLine()), x0, y0, x1, y1,
+                    Pixel(color), lineWidth);
 }
 
 void BBitmap::FillRectPixels(BRect rect, rgb_color color)

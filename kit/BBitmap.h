@@ -3,10 +3,9 @@
 
 #include "InterfaceDefs.h"
 #include "Rect.h"
+#include "RecursiveLock.h"
 
 #include <memory>
-#include <atomic>
-#include <mutex>
 #include <vector>
 
 class BFont;
@@ -39,31 +38,25 @@ public:
     int32 CountChildren() const { return int32(views.size()); }
     BView* ChildAt(int32 index) const;
 
-    bool Lock();
-    void Unlock();
-    bool IsLocked() const { return lockCount > 0; }
-
-    // The toolkit image, for the kit's own drawing and encoding.
-    const QImage& Image() const;
-    QImage& Image();
+    bool Lock() { return lock.Lock(); }
+    void Unlock() { lock.Unlock(); }
+    bool IsLocked() const { return lock.IsLocked(); }
 
 private:
     friend class BView;
-    // Solid lines and fills with both end points and edges included. A line width w > 1
-    // widens each step by w pixels across the line, to the right or downwards.
-    void StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color, int width = 1);
+    friend QImage& ImageOf(const BBitmap* bitmap);
+    // Solid lines and fills with both end points and edges included; lines lineWidth pixels
+    // wide (see StrokePixelLine).
+    void StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color, int lineWidth = 1);
     void FillRectPixels(BRect rect, rgb_color color);
     void DrawStringPixels(const char* text, BPoint where, const BFont& font, rgb_color color);
 
     BRect bounds;
-    color_space space;
+    color_space space{};
     std::unique_ptr<QImage> image;
     // The image's pixels, taken once: the image is never shared, so they stay where they are,
     // and a stroke need not ask the toolkit for them.
     uint8* strokeBits = nullptr;
     std::vector<BView*> views;
-    // A recursive lock whose re-entry by the holding thread costs a compare, not a mutex.
-    std::mutex lock;
-    std::atomic<const char*> owner = nullptr;  // the holding thread's mark
-    int32 lockCount = 0;
+    RecursiveLock lock;
 };

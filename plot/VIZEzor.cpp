@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double PIXELS_PER_MM = 3.5714;
-} // namespace
-
 VIZEzor::VIZEzor(BRect frame, const char* name, uint32 resizingMode, uint32 flags, float pixelRatio)
     : BView(frame, name, resizingMode, flags), viewBounds(Bounds()), pixelRatio(pixelRatio > 0 ? pixelRatio : 1)
 {
@@ -36,7 +32,7 @@ BRect VIZEzor::SurfaceBounds(double scale) const
 void VIZEzor::SetUpDevice(double scale, FontLoading fonts)
 {
     plP_setupDevice(int(std::lround(scale * viewBounds.Width())), int(std::lround(scale * viewBounds.Height())),
-                    PIXELS_PER_MM * scale, fonts);
+                    PLOT_VIEW_PIXELS_PER_MM * scale, fonts);
 }
 
 void VIZEzor::Render(PlotDevice& target, double scale)

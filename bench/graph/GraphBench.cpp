@@ -6,13 +6,17 @@
 #include "BTranslatorRoster.h"
 #include "Entry.h"
 #include "ImageExport.h"
+#include "SavePanelMessages.h"
 #include "BMessage.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
 #include "P_VIZEzor.h"
+#include "PixelLine.h"
+#include "PropertyTable.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,7 +25,6 @@
 
 namespace {
 
-constexpr uint32 DENSITY = MSG_PLOT_PROPERTY_BASE + 6;
 const BRect PLOT_FRAME(5, 27, 445, 423);
 
 struct Segment {
@@ -44,7 +47,7 @@ void UpdateDrawDensity(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     P_VIZEzor plot(PLOT_FRAME, 1);
-    BMessage density(DENSITY);
+    BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
     plot.logScale = state.range(0) != 0;
     for (auto _ : state)
@@ -57,49 +60,32 @@ void UpdateDrawDensityAtRatio2(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     P_VIZEzor plot(PLOT_FRAME, 2);
-    BMessage density(DENSITY);
+    BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
     for (auto _ : state)
         plot.UpdateDraw();
 }
 BENCHMARK(UpdateDrawDensityAtRatio2)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same segments by the simplest Bresenham loop into a bare buffer.
+// The floor: the same segments by the kit's line drawer straight into a bare buffer.
 void SameSegmentsStraightIntoPixels(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     RecordingPlot plot(PLOT_FRAME, 1);
-    BMessage density(DENSITY);
+    BMessage density(PropertyCode(DENSITY));
     plot.logScale = state.range(0) != 0;
     plot.MessageReceived(&density);
     plot.segments.clear();
     plot.UpdateDraw();
     const std::vector<Segment> segments = plot.segments;
-    constexpr int width = 441;
-    constexpr int height = 397;
-    std::vector<uint32_t> pixels(width * height, 0xffffffffu);
+    const int width = GRAPH_PLOT_DEVICE.width + 1;
+    const int height = GRAPH_PLOT_DEVICE.height + 1;
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height), 0xffffffffu);
     for (auto _ : state) {
         std::fill(pixels.begin(), pixels.end(), 0xffffffffu);
         for (const Segment& s : segments) {
-            int x0 = s.x1, y0 = 396 - s.y1;
-            const int x1 = s.x2, y1 = 396 - s.y2;
-            const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-            const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-            int error = dx + dy;
-            for (;;) {
-                pixels[size_t(y0 * width + x0)] = 0xff0000ffu;
-                if (x0 == x1 && y0 == y1)
-                    break;
-                const int twice = 2 * error;
-                if (twice >= dy) {
-                    error += dy;
-                    x0 += sx;
-                }
-                if (twice <= dx) {
-                    error += dx;
-                    y0 += sy;
-                }
-            }
+            StrokePixelLine(pixels.data(), width, height, size_t(width) * sizeof(uint32_t), s.x1,
+                            GRAPH_PLOT_DEVICE.height - s.y1, s.x2, GRAPH_PLOT_DEVICE.height - s.y2, 0xff0000ffu);
         }
         benchmark::DoNotOptimize(pixels.data());
     }
@@ -127,10 +113,10 @@ translator_id PngTranslator()
 // The density plot with iron and gold marked, as the command line and the tests use it.
 void MarkedDensity(P_VIZEzor& plot)
 {
-    BMessage density(DENSITY);
+    BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
-    plot.DisplayProperty(DENSITY, 26);
-    plot.DisplayProperty(DENSITY, 79);
+    plot.DisplayProperty(PropertyCode(DENSITY), 26);
+    plot.DisplayProperty(PropertyCode(DENSITY), 79);
 }
 
 // The plot written into memory: PNG at a scale (drawn again unless 1), SVG, PDF, CSV.
@@ -165,9 +151,9 @@ void SaveGraphPng(benchmark::State& state)
     const std::string folder = mkdtemp(pattern);
     const translator_id png = PngTranslator();
     BMessage confirmation(MSG_SAVE_FILE);
-    confirmation.AddData("translator_id", B_RAW_TYPE, &png, sizeof png);
-    confirmation.AddInt32("translator_format", int32(B_PNG_FORMAT));
-    confirmation.AddInt32("scale", int32(state.range(0)));
+    confirmation.AddData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &png, sizeof png);
+    confirmation.AddInt32(TRANSLATOR_FORMAT_FIELD, int32(B_PNG_FORMAT));
+    confirmation.AddInt32(SCALE_FIELD, int32(state.range(0)));
     const entry_ref directory(folder.c_str());
     confirmation.AddRef("directory", &directory);
     confirmation.AddString("name", "graph.png");

@@ -7,7 +7,7 @@
 #include "ElementsGraphWindow.h"
 #include "Entry.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
 #include "TranslatorSavePanel.h"

@@ -10,7 +10,8 @@
 #include "Entry.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "TemporaryDirectory.h"
+#include "SavePanelMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -163,15 +164,8 @@ Difference Compare(const BBitmap& expected, const BBitmap& actual)
 
 class ImageExportTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/orvanel-export-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory = pattern;
-    }
-    void TearDown() override { fs::remove_all(directory); }
-
-    fs::path directory;
+    const TemporaryDirectory folder{"export"};
+    const fs::path directory = folder.Path();
     std::unique_ptr<BBitmap> plot = MakePlotBitmap();
     AlertRecorder alerts;
 };
@@ -292,7 +286,7 @@ TEST_F(ImageExportTest, PngOfFewColoursIsAPaletteImageOfExactlyThosePixels)
     std::unique_ptr<BBitmap> many = MakePlotBitmap();
     auto* bits = static_cast<uint32*>(many->Bits());
     for (uint32 i = 0; i <= 256; ++i)
-        bits[i] = 0xff000000u | (i * 0x010101u) ^ 0x00800000u;
+        bits[i] = 0xff000000u | ((i * 0x010101u) ^ 0x00800000u);
     const struct {
         const char* name;
         BBitmap* bitmap;

@@ -7,7 +7,7 @@
 #include "BTranslatorRoster.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PlotTable.h"
 
@@ -130,8 +130,9 @@ TEST_F(PlotExportTest, ScaledPngIsDrawnAgainAtItsResolution)
         plot.Render(again, scale);
         std::string why;
         EXPECT_TRUE(MatchesPng(again.Bitmap(), path, &why)) << why;
-        if (scale == 1)
+        if (scale == 1) {
             EXPECT_TRUE(MatchesPng(plot.Bitmap(), path, &why)) << "1x is what is on screen: " << why;
+        }
     }
 }
 
