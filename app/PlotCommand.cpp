@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* PROGRAM = "orvanel";
 constexpr int STATUS_OK = 0;
-constexpr int STATUS_FAILED = 1;  // a check passed, then the writing failed
+constexpr int STATUS_FAILED = 1; // a check passed, then the writing failed
 constexpr int STATUS_USAGE = 2;
 constexpr int32 LARGEST_SCALE = 4;
 // The plot view's frame in the graph window, so that a file is what the window saves.
@@ -37,11 +37,9 @@ struct Format {
 };
 // Bitmap formats count only where a translator writes them.
 constexpr Format FORMATS[] = {
-    {"png", B_PNG_FORMAT, "PNG image"},          {"jpeg", B_JPEG_FORMAT, "JPEG image"},
-    {"webp", B_WEBP_FORMAT, "WebP image"},       {"tiff", B_TIFF_FORMAT, "TIFF image"},
-    {"bmp", B_BMP_FORMAT, "BMP image"},          {"ppm", B_PPM_FORMAT, "PPM image"},
-    {"svg", B_SVG_FORMAT, "SVG image"},          {"pdf", B_PDF_FORMAT, "PDF document"},
-    {"csv", B_CSV_FORMAT, "CSV table"},
+    {"png", B_PNG_FORMAT, "PNG image"},    {"jpeg", B_JPEG_FORMAT, "JPEG image"}, {"webp", B_WEBP_FORMAT, "WebP image"},
+    {"tiff", B_TIFF_FORMAT, "TIFF image"}, {"bmp", B_BMP_FORMAT, "BMP image"},    {"ppm", B_PPM_FORMAT, "PPM image"},
+    {"svg", B_SVG_FORMAT, "SVG image"},    {"pdf", B_PDF_FORMAT, "PDF document"}, {"csv", B_CSV_FORMAT, "CSV table"},
 };
 
 std::string Printed(double value)
@@ -158,7 +156,7 @@ bool IsDirectory(const std::string& path)
 struct Job {
     int32 property;
     std::string folder;
-    std::string name;  // empty: standard output
+    std::string name; // empty: standard output
 };
 
 // Whether the plot of the property shows the element's value: it has one, and on a log axis
@@ -208,9 +206,8 @@ int RunPlot(const PlotOptions& options)
     TranslatorOf(*format, &translator);
 
     const std::string& scaleText = options.scale;
-    const int32 scale = scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE
-                            ? scaleText[0] - '0'
-                            : 0;
+    const int32 scale =
+        scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE ? scaleText[0] - '0' : 0;
     if (scale == 0)
         return Error("scale '" + scaleText + "' is not one of 1, 2, 3, 4");
 
@@ -252,7 +249,8 @@ int RunPlot(const PlotOptions& options)
         jobs.push_back({property, "", ""});
     } else {
         const size_t slash = options.output.rfind('/');
-        jobs.push_back({property, slash == std::string::npos ? "." : (slash == 0 ? "/" : options.output.substr(0, slash)),
+        jobs.push_back({property,
+                        slash == std::string::npos ? "." : (slash == 0 ? "/" : options.output.substr(0, slash)),
                         slash == std::string::npos ? options.output : options.output.substr(slash + 1)});
     }
 
@@ -269,8 +267,9 @@ int RunPlot(const PlotOptions& options)
         const auto write = [&](BPositionIO* out) { return plot.WritePlot(translator, format->type, scale, out); };
         if (job.name.empty()) {
             BMallocIO bytes;
-            if (write(&bytes) != B_OK || std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) !=
-                                              bytes.BufferLength() || std::fflush(stdout) != 0) {
+            if (write(&bytes) != B_OK ||
+                std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) != bytes.BufferLength() ||
+                std::fflush(stdout) != 0) {
                 std::fprintf(stderr, "%s: could not write the plot to standard output\n", PROGRAM);
                 return STATUS_FAILED;
             }

@@ -5,12 +5,12 @@
 #include <string>
 
 struct PlotOptions {
-    std::string property;  // a short key, a menu label or "all"; empty: no plot asked for
+    std::string property; // a short key, a menu label or "all"; empty: no plot asked for
     bool logScale = false;
-    std::string marks;     // element symbols separated by commas
-    std::string format;    // empty: from the output's extension, else png
+    std::string marks;  // element symbols separated by commas
+    std::string format; // empty: from the output's extension, else png
     std::string scale = "1";
-    std::string output;    // a file, "-" for standard output, or a folder for "all"
+    std::string output; // a file, "-" for standard output, or a folder for "all"
 };
 
 // Print the accepted names, one per line with what each is; return the exit status.

@@ -31,8 +31,7 @@ void AppendSvgPath(std::string& out, const std::vector<int>& points)
 
 VectorDevice::VectorDevice(int width, int height, double pixelsPerMm)
     : width(width), height(height), pixelsPerMm(pixelsPerMm)
-{
-}
+{}
 
 void VectorDevice::Erase() { paths.clear(); }
 

@@ -39,7 +39,9 @@ void StrokePixelLine(void* bits, int width, int height, size_t bytesPerRow, int 
                      uint32 pixel, int lineWidth)
 {
     auto* rows = static_cast<uint8*>(bits);
-    const auto at = [&](int x, int y) -> uint32& { return reinterpret_cast<uint32*>(rows + size_t(y) * bytesPerRow)[x]; };
+    const auto at = [&](int x, int y) -> uint32& {
+        return reinterpret_cast<uint32*>(rows + size_t(y) * bytesPerRow)[x];
+    };
     if (lineWidth <= 1 && std::min(x0, x1) >= 0 && std::min(y0, y1) >= 0 && std::max(x0, x1) < width &&
         std::max(y0, y1) < height) {
         WalkLine(x0, y0, x1, y1, [&](int x, int y) { at(x, y) = pixel; });

@@ -2,9 +2,9 @@
 // checked by their own tools and rendered back, and the CSV table.
 #include "BBitmap.h"
 #include "BFile.h"
-#include "BitmapDevice.h"
 #include "BMessage.h"
 #include "BTranslatorRoster.h"
+#include "BitmapDevice.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
 #include "OrvanelMessages.h"
@@ -194,15 +194,9 @@ TEST_F(PlotExportTest, CsvHasOneRowPerElementWithTheValueAsPlotted)
         int z;
         const char* line;
     } rows[] = {
-        {1, "1,H,Hydrogen,,,no"},
-        {16, "16,S,Sulfur,2.339,,yes"},
-        {17, "17,Cl,Chlorine,1.324,,no"},
-        {26, "26,Fe,Iron,,,no"},
-        {31, "31,Ga,Gallium,1.695,,no"},
-        {35, "35,Br,Bromine,1.307,,no"},
-        {53, "53,I,Iodine,1.347,,no"},
-        {92, "92,U,Uranium,2.056,,no"},
-        {93, "93,Np,Neptunium,1.411,,no"},
+        {1, "1,H,Hydrogen,,,no"},      {16, "16,S,Sulfur,2.339,,yes"},  {17, "17,Cl,Chlorine,1.324,,no"},
+        {26, "26,Fe,Iron,,,no"},       {31, "31,Ga,Gallium,1.695,,no"}, {35, "35,Br,Bromine,1.307,,no"},
+        {53, "53,I,Iodine,1.347,,no"}, {92, "92,U,Uranium,2.056,,no"},  {93, "93,Np,Neptunium,1.411,,no"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(lines[size_t(row.z)], row.line);
