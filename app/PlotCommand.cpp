@@ -7,7 +7,6 @@
 #include "BTranslatorRoster.h"
 #include "ElementData.h"
 #include "ImageExport.h"
-#include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
 
@@ -257,7 +256,7 @@ int RunPlot(const PlotOptions& options)
     P_VIZEzor plot(PLOT_FRAME, EXPORT_RATIO);
     plot.logScale = options.logScale;
     for (const Job& job : jobs) {
-        const uint32 code = MSG_PLOT_PROPERTY_BASE + uint32(job.property);
+        const uint32 code = PropertyCode(PlotPropertyIndex(job.property));
         BMessage choice(code);
         plot.MessageReceived(&choice);
         for (int32 z : marks) {

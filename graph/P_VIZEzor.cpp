@@ -159,25 +159,27 @@ void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
 {
     if (z < 1 || z > ELEMENT_COUNT)
         return;
-    marks.push_back({code, z});
-    DrawMark(code, z);
+    // Only a mark that shows is kept: the table export says which elements are marked.
+    if (DrawMark(code, z))
+        marks.push_back({code, z});
     Invalidate();
 }
 
-void P_VIZEzor::DrawMark(uint32 code, int32 z)
+bool P_VIZEzor::DrawMark(uint32 code, int32 z)
 {
     const double x = double(Property[z - 1].atomicNumber);
     double y = ElementValue(code, z - 1);
     // An element without a value, or without a positive one on a log axis, has no height
     // on this plot: it gets no mark rather than one at a false height.
     if (y == MISSING_VALUE || (logScale && y <= 0))
-        return;
+        return false;
     if (logScale)
         y = Log10(y);
     SetPenColor(MARK_COLOR);
     plpoin(1, &x, &y, MARK_MARKER);
     pljoin(xMin, y, 0.91 * xMax, y);
     plptex(0.98 * xMax, y, 0, 0, 1.0, Property[z - 1].symbol);
+    return true;
 }
 
 void P_VIZEzor::SaveImage(BMessage* message)

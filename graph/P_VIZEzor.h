@@ -60,7 +60,8 @@ private:
     void KeepViewport();
     // Erases, then draws labels, axes and the points of the current series.
     void DrawSeries();
-    void DrawMark(uint32 code, int32 z);
+    // Draws the mark; false when the element has no height on the plot, which leaves it unmarked.
+    bool DrawMark(uint32 code, int32 z);
 
     BString xLabel;
     BString yLabel;

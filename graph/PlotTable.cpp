@@ -2,7 +2,6 @@
 #include "PlotTable.h"
 
 #include "ElementData.h"
-#include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
 
@@ -41,8 +40,8 @@ std::string Number(double value)
 
 std::string PlotTableCsv(const P_VIZEzor& plot)
 {
-    const int64 n = int64(plot.PropertyCode()) - int64(MSG_PLOT_PROPERTY_BASE);
-    const PlotProperty* property = n >= 0 && n < PROPERTY_COUNT ? &PROPERTY_TABLE[n] : nullptr;
+    const int32 n = PropertyIndexOf(plot.PropertyCode());
+    const PlotProperty* property = n >= 0 ? &PROPERTY_TABLE[n] : nullptr;
     std::string out = "Z,Symbol,Name," + Field(property ? property->menuLabel : "Value") + ",Unit,Marked" + LINE_END;
     const auto& marks = plot.Marks();
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {

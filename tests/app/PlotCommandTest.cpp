@@ -230,7 +230,7 @@ TEST_F(PlotCommandTest, PngIsTheGraphWindowsOwnSaveAndNeedsNoDisplay)
     window->Show();
     ProcessEvents();
     P_VIZEzor* plot = window->GraphView()->PlotView();
-    BMessage density(MSG_PLOT_PROPERTY_BASE + 6);
+    BMessage density(PropertyCode(DENSITY));
     window->GraphView()->MessageReceived(&density);
     for (int32 z : {26, 79}) {
         BMessage mark(MSG_SHOW_IN_GRAPH);

@@ -10,6 +10,7 @@
 #include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PlotTable.h"
+#include "PropertyTable.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uint32 DENSITY = MSG_PLOT_PROPERTY_BASE + 6;
-constexpr uint32 BA_RATIO = MSG_PLOT_PROPERTY_BASE + 14;
 // Rendered back, a pixel counts as ink when it is this far from white in some channel.
 constexpr int INK = 96;
 // Share of ink pixels of either picture allowed to have no ink near them in the other.
@@ -97,10 +96,10 @@ protected:
         char pattern[] = "/tmp/orvanel-plot-export-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         directory = pattern;
-        BMessage density(DENSITY);
+        BMessage density(PropertyCode(DENSITY));
         plot.MessageReceived(&density);
-        plot.DisplayProperty(DENSITY, 26);
-        plot.DisplayProperty(DENSITY, 79);
+        plot.DisplayProperty(PropertyCode(DENSITY), 26);
+        plot.DisplayProperty(PropertyCode(DENSITY), 79);
     }
     void TearDown() override { fs::remove_all(directory); }
 
@@ -176,9 +175,10 @@ TEST_F(PlotExportTest, DensitySvgIsSmall)
 
 TEST_F(PlotExportTest, CsvHasOneRowPerElementWithTheValueAsPlotted)
 {
-    BMessage ratio(BA_RATIO);
+    BMessage ratio(PropertyCode(LATTICE_BA_RATIO));
     plot.MessageReceived(&ratio);
-    plot.DisplayProperty(BA_RATIO, 16);
+    plot.DisplayProperty(PropertyCode(LATTICE_BA_RATIO), 16);
+    plot.DisplayProperty(PropertyCode(LATTICE_BA_RATIO), 26);  // no value: no mark
     const std::string csv = ReadFile(Write(B_CSV_FORMAT, 1, "ratio.csv"));
     std::vector<std::string> lines;
     std::istringstream in(csv);
@@ -205,7 +205,7 @@ TEST_F(PlotExportTest, CsvHasOneRowPerElementWithTheValueAsPlotted)
 TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)
 {
     P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
-    BMessage conductivity(MSG_PLOT_PROPERTY_BASE + 9);
+    BMessage conductivity(PropertyCode(ELECTRICAL_CONDUCTIVITY));
     plot.MessageReceived(&conductivity);
     const std::string csv = PlotTableCsv(plot);
     EXPECT_EQ(csv.substr(0, csv.find('\r')), "Z,Symbol,Name,Electrical conductivity,Unit,Marked");

@@ -161,11 +161,12 @@ void Choose(P_VIZEzor& plot, uint32 code)
 
 const PictureCase PICTURES[] = {
     {"initial title", [](P_VIZEzor&) {}},
-    {"density", [](P_VIZEzor& p) { Choose(p, DENSITY); }},
-    {"density log", [](P_VIZEzor& p) { p.logScale = true; Choose(p, DENSITY); }},
+    {"density", [](P_VIZEzor& p) { Choose(p, PropertyCode(DENSITY)); }},
+    {"density log", [](P_VIZEzor& p) { p.logScale = true; Choose(p, PropertyCode(DENSITY)); }},
     // The second plot's labels sit against the standard viewport the first one left.
-    {"second plot", [](P_VIZEzor& p) { Choose(p, MSG_PLOT_PROPERTY_BASE + 7); Choose(p, DENSITY); }},
-    {"two marks", [](P_VIZEzor& p) { Choose(p, DENSITY); p.DisplayProperty(DENSITY, 26); p.DisplayProperty(DENSITY, 79); }},
+    {"second plot", [](P_VIZEzor& p) { Choose(p, PropertyCode(MELTING_POINT)); Choose(p, PropertyCode(DENSITY)); }},
+    {"two marks", [](P_VIZEzor& p) { Choose(p, PropertyCode(DENSITY)); p.DisplayProperty(PropertyCode(DENSITY), 26);
+                       p.DisplayProperty(PropertyCode(DENSITY), 79); }},
 };
 
 TEST(PlotRender, DrawnAgainAtScaleOneIsThePictureOnScreen)
@@ -199,7 +200,7 @@ TEST(PlotRender, DrawnAgainAtScaleTwoIsTheViewAtPixelRatioTwo)
 TEST(PlotRender, AtPixelRatioTwoTheBoxLiesAtTwiceItsPlaceWithoutGaps)
 {
     P_VIZEzor plot(BRect(5, 27, 445, 423), 2);
-    Choose(plot, DENSITY);
+    Choose(plot, PropertyCode(DENSITY));
     EXPECT_EQ(plot.Bitmap()->Bounds(), BRect(0, 0, 881, 793));
     // At ratio 1 the box spans columns 67 to 398 and rows 42 to 354 from the bottom (row 396).
     const int32 left = 2 * 67, right = 2 * 398, top = 2 * (HEIGHT - 354), bottom = 2 * (HEIGHT - 42);
