@@ -5,6 +5,7 @@
 #include "BMenuField.h"
 #include "BMenuItem.h"
 #include "BMessage.h"
+#include "BScreen.h"
 #include "Entry.h"
 #include "TranslatorMenuItem.h"
 #include "TranslatorSavePanel.h"
@@ -109,6 +110,24 @@ TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
         EXPECT_NEAR(high, plot->YMax() + d, 1e-6 * std::max(1.0, std::fabs(high)));
         EXPECT_EQ(plot->State().initLevel, 3);
     }
+}
+
+// Run by ctest at the screen's pixel ratio 1 and again at 2 (QT_SCALE_FACTOR=2).
+TEST_F(GraphWindowTest, PlotIsShownPixelForPixelAtTheScreensRatio)
+{
+    Choose(DENSITY);
+    const float ratio = BScreen().PixelRatio();
+    EXPECT_EQ(plot->PixelRatio(), ratio);
+    EXPECT_EQ(plot->Bitmap()->Bounds(), plot->SurfaceBounds(ratio));
+    const Pixels shown = GrabView(plot);
+    ASSERT_EQ(shown.width, plot->Bitmap()->Bounds().IntegerWidth() + 1);
+    ASSERT_EQ(shown.height, plot->Bitmap()->Bounds().IntegerHeight() + 1);
+    int differing = 0;
+    for (int32 y = 0; y < shown.height; ++y) {
+        for (int32 x = 0; x < shown.width; ++x)
+            differing += shown.ColorAt(x, y) == plot->Bitmap()->ColorAt(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0) << "the bitmap is copied to the screen unscaled";
 }
 
 TEST_F(GraphWindowTest, LongPropertyLabelsAreCutAtTheirEnd)
