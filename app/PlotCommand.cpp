@@ -30,9 +30,9 @@ constexpr BRect PLOT_FRAME(5, 27, 445, 423);
 constexpr float EXPORT_RATIO = 1;
 
 struct Format {
-    const char* name;
-    uint32 type;
-    const char* description;
+    const char* name = nullptr;
+    uint32 type = 0;
+    const char* description = nullptr;
 };
 // Bitmap formats count only where a translator writes them.
 constexpr Format FORMATS[] = {
@@ -153,7 +153,7 @@ bool IsDirectory(const std::string& path)
 
 // One file to write: the property, and where.
 struct Job {
-    int32 property;
+    int32 property = 0;
     std::string folder;
     std::string name; // empty: standard output
 };

@@ -41,8 +41,8 @@ constexpr BRect SETTINGS_EXTENT(0, 0, 239, 239);
 
 // The plot's own formats, drawn again from the plot rather than encoded by a translator.
 struct OwnFormat {
-    const char* name;
-    uint32 type;
+    const char* name = nullptr;
+    uint32 type = 0;
 };
 constexpr OwnFormat OWN_FORMATS[] = {
     {"SVG image", B_SVG_FORMAT},

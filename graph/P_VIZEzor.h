@@ -28,8 +28,8 @@ public:
                        std::vector<double>& ys);
     // Writes the plot to the file that a save panel's confirmation names.
     void SaveImage(BMessage* message);
-    // Writes the plot into out: an image of a translator's format drawn at scale view pixels
-    // per pixel, or an SVG image, a PDF document or a CSV table of the series.
+    // Writes the plot into out: an image of a translator's format drawn at scale pixels per
+    // view pixel, or an SVG image, a PDF document or a CSV table of the series.
     status_t WritePlot(translator_id translator, uint32 format, int32 scale, BPositionIO* out);
 
     bool logScale = false;
@@ -46,8 +46,8 @@ public:
 
     // An element marked on the current plot, for the property with that code.
     struct Mark {
-        uint32 code;
-        int32 z;
+        uint32 code = 0;
+        int32 z = 0;
     };
     const std::vector<Mark>& Marks() const { return marks; }
 

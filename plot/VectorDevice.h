@@ -21,7 +21,7 @@ public:
 
     // Connected runs of strokes of one colour, in surface pixels.
     struct Path {
-        rgb_color color;
+        rgb_color color = {};
         std::vector<int> points; // x, y, x, y, ...
     };
     const std::vector<Path>& Paths() const { return paths; }
