@@ -339,6 +339,11 @@ void BView::DrawBitmap(const BBitmap* source, BRect from, BRect to)
                            QRectF(from.left, from.top, from.Width() + 1, from.Height() + 1));
 }
 
+float BView::DevicePixelRatio() const
+{
+    return widget != nullptr && widget->isVisible() ? float(widget->devicePixelRatioF()) : 1.0f;
+}
+
 void BView::Invalidate()
 {
     if (widget != nullptr)

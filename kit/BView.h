@@ -87,6 +87,9 @@ public:
     void Sync() {}
     void Invalidate();
     void Invalidate(BRect rect);
+    // Device pixels per view pixel where the view is shown: its screen's ratio, 1 for a view
+    // that is not on screen.
+    float DevicePixelRatio() const;
 
 protected:
     // For controls: the view is shown by a toolkit widget of their own.

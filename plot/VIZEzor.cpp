@@ -46,8 +46,23 @@ void VIZEzor::Render(PlotDevice& target, double scale)
     *plsc = saved;
 }
 
+void VIZEzor::SetPixelRatio(float ratio)
+{
+    // The picture is drawn anew on a bitmap of the new ratio, and the core stays set up for it.
+    pixelRatio = ratio;
+    screen = std::make_unique<BitmapDevice>(SurfaceBounds(ratio), LineWidth(ratio));
+    offscreenBitmap = screen->Bitmap();
+    offscreenView = screen->View();
+    device = screen.get();
+    SetUpDevice(ratio, FontLoading::Skip);
+    DrawPicture();
+}
+
 void VIZEzor::Draw(BRect)
 {
+    // A window moved to a screen of another ratio shows the plot at that screen's.
+    if (const float shown = DevicePixelRatio(); shown != pixelRatio)
+        SetPixelRatio(shown);
     // The bitmap holds pixelRatio pixels per view pixel; shown at the view's size they map 1:1
     // onto the screen's device pixels.
     const BRect source = offscreenBitmap->Bounds();

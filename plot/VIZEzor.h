@@ -46,6 +46,8 @@ protected:
     BRect viewBounds;                    // taken at construction; the picture's size in view pixels
 
 private:
+    // Redraws the picture on a new bitmap of that ratio.
+    void SetPixelRatio(float ratio);
     // Device set-up of the core for a surface at scale.
     void SetUpDevice(double scale, FontLoading fonts);
 

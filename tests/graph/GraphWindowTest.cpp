@@ -130,6 +130,44 @@ TEST_F(GraphWindowTest, PlotIsShownPixelForPixelAtTheScreensRatio)
     EXPECT_EQ(differing, 0) << "the bitmap is copied to the screen unscaled";
 }
 
+int CountDifferingPixels(const BBitmap* a, const BBitmap* b)
+{
+    int differing = 0;
+    for (int32 y = 0; y <= a->Bounds().IntegerHeight(); ++y) {
+        for (int32 x = 0; x <= a->Bounds().IntegerWidth(); ++x)
+            differing += a->ColorAt(x, y) == b->ColorAt(x, y) ? 0 : 1;
+    }
+    return differing;
+}
+
+// Run at ratio 2 too: a plot made for another ratio takes the screen's when it is shown.
+TEST(PlotOnScreen, APlotMadeForAnotherRatioFollowsTheScreenItIsShownOn)
+{
+    BApplication app("application/x-vnd.test-graph-ratio");
+    const float screen = BScreen().PixelRatio();
+    auto* window = new BWindow(BRect(50, 50, 500, 500), "ratio", B_TITLED_WINDOW, 0);
+    auto* plot = new P_VIZEzor(BRect(5, 27, 445, 423), screen == 1 ? 2 : 1);
+    window->AddChild(plot);
+    BMessage density(PropertyCode(DENSITY));
+    plot->MessageReceived(&density);
+    plot->DisplayProperty(PropertyCode(DENSITY), 26);
+    window->Show();
+    ProcessEvents();
+    PaintNow(window);
+    EXPECT_EQ(plot->PixelRatio(), screen);
+    P_VIZEzor expected(BRect(5, 27, 445, 423), screen);
+    expected.MessageReceived(&density);
+    expected.DisplayProperty(PropertyCode(DENSITY), 26);
+    ASSERT_EQ(plot->Bitmap()->Bounds(), expected.Bitmap()->Bounds());
+    EXPECT_EQ(CountDifferingPixels(plot->Bitmap(), expected.Bitmap()), 0);
+    // Marks still land on the new bitmap.
+    plot->DisplayProperty(PropertyCode(DENSITY), 79);
+    expected.DisplayProperty(PropertyCode(DENSITY), 79);
+    EXPECT_EQ(CountDifferingPixels(plot->Bitmap(), expected.Bitmap()), 0);
+    window->Lock();
+    window->Quit();
+}
+
 TEST_F(GraphWindowTest, LongPropertyLabelsAreCutAtTheirEnd)
 {
     const struct {
