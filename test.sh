@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvanel and runs the whole test suite: the unit and UI
 # tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# fuzz targets for a bounded time.
+# fuzz targets side by side for a bounded time. JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs="${JOBS:-$(nproc)}"  # JOBS=6 ./test.sh on a shared machine
 
 echo "== build and test"
 cmake --preset default >/dev/null
@@ -20,5 +20,5 @@ ctest --preset sanitize -j "$jobs"
 
 if [ -x tools/run-fuzzers.sh ]; then
   echo "== fuzz"
-  tools/run-fuzzers.sh
+  JOBS="$jobs" tools/run-fuzzers.sh
 fi
