@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orvanel and runs the whole test suite: the unit and UI
-# tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# fuzz targets for a bounded time.
+# Installs what is missing, the test and fuzzing tools included, builds Orvanel and runs the
+# whole test suite: the unit, UI and install tests, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh
+./tools/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -2,9 +2,10 @@
 # Installs the build into a scratch DESTDIR under a prefix other than the configured one,
 # copies the installed tree to a third place with the probe beside the program, and checks
 # that every file is there and that none holds a path of the source or build tree.
-# Usage: install-tree.sh BUILD_DIR SOURCE_DIR WORK_DIR PREFIX PROBE
+# Usage: install-tree.sh BUILD_DIR SOURCE_DIR WORK_DIR PREFIX PROBE [paths|no-paths]
+# no-paths leaves out the path check, for sanitizer builds: their reports name source files.
 set -euo pipefail
-build=$1 source=$2 work=$3 prefix=$4 probe=$5
+build=$1 source=$2 work=$3 prefix=$4 probe=$5 paths=${6:-paths}
 
 rm -rf "$work"
 DESTDIR="$work/destdir" cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -33,6 +34,7 @@ for file in "${expected[@]}"; do
 done
 
 # The build folder lies inside the source folder here; look for both all the same.
+[ "$paths" = paths ] || exit $status
 for path in "$source" "$(cd "$build" && pwd)"; do
   if holders=$(grep -rlF -- "$path" "$tree"); then
     echo "installed files holding the path $path:"

@@ -14,6 +14,9 @@ if [ -e "$configured/plstnd5.fnt" ]; then
 fi
 # Only what a plain session has: no display, no font settings, no data folders of the build.
 clean=(env -i "PATH=/usr/bin:/bin" "HOME=${HOME:-/tmp}")
+for setting in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do  # a sanitizer build's own settings
+  [ -n "${!setting:-}" ] && clean+=("$setting=${!setting}")
+done
 
 check() {  # check NAME EXPECTED_STATUS COMMAND...: the command's exit status must be as expected
   local name=$1 expected=$2
