@@ -1,12 +1,24 @@
-// BAlert over QMessageBox, with a local event loop so only the alert itself is modal.
+// BAlert over QMessageBox. Go blocks the looper that calls it, as a waiting thread would:
+// the alert is modal to that looper's window, which takes no input meanwhile, and the
+// looper's queue holds what is posted to it until the alert is answered.
 #include "BAlert.h"
+
+#include "BLooper.h"
+#include "BWindow.h"
+#include "KitPrivate.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstring>
+
+QWidget* WindowWidget(const BWindow* window);
 
 namespace {
 
@@ -26,21 +38,61 @@ QMessageBox::Icon IconFor(alert_type type)
     return QMessageBox::NoIcon;
 }
 
-int32 RunWithToolkit(const AlertRecord& record)
+// The toolkit titles an untitled window after the application on X11; an alert without a
+// title is untitled for the window manager too.
+void ClearWindowManagerTitle(QWidget* box)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QWindow* window = box->windowHandle();
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (window == nullptr || x11 == nullptr)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const char* names[] = {"_NET_WM_NAME", "UTF8_STRING"};
+    xcb_atom_t atoms[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]), nullptr);
+        if (reply == nullptr)
+            return;
+        atoms[i] = reply->atom;
+        std::free(reply);
+    }
+    const auto id = xcb_window_t(window->winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[0], atoms[1], 8, 0, "");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+    xcb_flush(connection);
+}
+
+int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
 {
     if (qApp == nullptr) {
         // No toolkit yet (or any more): say it on the console rather than lose it.
         std::fprintf(stderr, "%s: %s\n", record.title.c_str(), record.text.c_str());
         return 0;
     }
+    auto* window = dynamic_cast<BWindow*>(caller);
+    QWidget* parent = window != nullptr ? WindowWidget(window) : nullptr;
     QMessageBox box(IconFor(record.type), QString::fromStdString(record.title),
-                    QString::fromStdString(record.text), QMessageBox::NoButton);
+                    QString::fromStdString(record.text), QMessageBox::NoButton, parent);
+    box.setProperty(ALERT_BOX_PROPERTY, true);
+    // What the alert says is shown as given, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> buttons;
     for (const std::string& label : record.buttons)
         buttons.push_back(box.addButton(QString::fromStdString(label), QMessageBox::AcceptRole));
     if (!buttons.empty())
         box.setDefaultButton(buttons.back());
-    box.setWindowModality(Qt::NonModal);
+    // Escape and the close box answer with "Cancel" where the alert has it, and with the
+    // only button of a one-button alert.
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (record.buttons[i] == "Cancel")
+            box.setEscapeButton(buttons[i]);
+    }
+    if (buttons.size() == 1)
+        box.setEscapeButton(buttons.front());
+    box.setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::NonModal);
 
     QEventLoop loop;
     int32 pressed = 0;
@@ -52,6 +104,9 @@ int32 RunWithToolkit(const AlertRecord& record)
         loop.quit();
     });
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    box.winId();
+    if (record.title.empty())
+        ClearWindowManagerTitle(&box);
     box.show();
     loop.exec();
     return pressed;
@@ -91,5 +146,11 @@ int32 BAlert::Go()
     AlertRunner runner = CurrentRunner();
     AlertRecord shown = record;
     delete this;
-    return runner ? runner(shown) : RunWithToolkit(shown);
+    // Outside a dispatch, the alert answers a toolkit event of the active window (the save
+    // panel's confirmation, say), and blocks that window.
+    BLooper* caller = BLooper::Dispatching();
+    if (caller == nullptr && qApp != nullptr)
+        caller = WindowOfWidget(QApplication::activeWindow());
+    AlertBlock block(caller);
+    return runner ? runner(shown) : RunWithToolkit(shown, caller);
 }

@@ -33,7 +33,9 @@ public:
            alert_type type = B_INFO_ALERT);
 
     // Shows the alert, waits until a button is pressed, deletes the alert and returns the
-    // button's index. Only the alert is modal: other windows keep working meanwhile.
+    // button's index. The calling looper waits meanwhile: its window takes no input and its
+    // messages stay queued until the answer. Other windows keep working. The text is plain
+    // text; Escape and the close box answer "Cancel" where the alert has it.
     int32 Go();
 
     const AlertRecord& Record() const { return record; }

@@ -65,6 +65,11 @@ void BApplication::Quit()
 
 bool BApplication::QuitRequested()
 {
+    // Quitting now would delete windows whose code lies below an alert's loop.
+    if (AnyAlertOpen()) {
+        quitWaitsForAlerts = true;
+        return false;
+    }
     const std::vector<BWindow*> asked = windows;
     for (BWindow* window : asked) {
         if (!HasWindow(window))
@@ -81,10 +86,19 @@ bool BApplication::QuitRequested()
 
 void BApplication::AboutRequested() {}
 
+void BApplication::AlertsAnswered()
+{
+    if (!quitWaitsForAlerts)
+        return;
+    quitWaitsForAlerts = false;
+    PostMessage(B_QUIT_REQUESTED);
+}
+
 void BApplication::DispatchMessage(BMessage* message, BHandler* handler)
 {
     if (handler == this && message->what == B_ABOUT_REQUESTED) {
         AboutRequested();
+        DropQueued(B_ABOUT_REQUESTED);
         return;
     }
     BLooper::DispatchMessage(message, handler);

@@ -17,9 +17,11 @@ public:
     thread_id Run();
     // Ends Run once the current message is done.
     void Quit() override;
-    // Asks every window to quit, in order; true when all agreed and have quit.
+    // Asks every window to quit, in order; true when all agreed and have quit. While an
+    // alert is open anywhere the request waits, and is asked again once the last is answered.
     bool QuitRequested() override;
-    // Shows the About box; called for B_ABOUT_REQUESTED.
+    // Shows the About box; called for B_ABOUT_REQUESTED. Requests made while it runs are
+    // dropped: the box they ask for is the one on screen.
     virtual void AboutRequested();
 
     void DispatchMessage(BMessage* message, BHandler* handler) override;
@@ -31,6 +33,8 @@ public:
 
 private:
     friend class BWindow;
+    friend class AlertBlock;
+    void AlertsAnswered();
     void AddWindow(BWindow* window);
     void RemoveWindow(BWindow* window);
 
@@ -39,6 +43,7 @@ private:
     std::string signature;
     std::vector<BWindow*> windows;
     bool running = false;
+    bool quitWaitsForAlerts = false;
 };
 
 // The application object, or null.

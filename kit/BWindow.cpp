@@ -7,7 +7,10 @@
 #include "BView.h"
 #include "KitPrivate.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,6 +29,78 @@ struct BWindow::FrameWidget : QWidget {
 
 QWidget* WindowWidget(const BWindow* window) { return window->frameWidget.get(); }
 
+BWindow* WindowOfWidget(const QWidget* widget)
+{
+    auto* frame = dynamic_cast<const BWindow::FrameWidget*>(widget);
+    return frame != nullptr ? frame->owner : nullptr;
+}
+
+namespace {
+
+// True when the widget lies in a window whose looper waits in an alert. An alert's own box
+// is a child window of the blocked window, and stays usable.
+bool InBlockedWindow(const QObject* object)
+{
+    for (const QObject* o = object; o != nullptr; o = o->parent()) {
+        if (o->property(ALERT_BOX_PROPERTY).toBool())
+            return false;
+        if (auto* frame = dynamic_cast<const BWindow::FrameWidget*>(o))
+            return frame->owner->IsBlocked();
+    }
+    return false;
+}
+
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Swallows input meant for a window whose looper waits in an alert, as a blocked thread
+// would never read it; a close request still reaches the window and waits in its queue.
+struct InputGate : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!IsInput(event->type()))
+            return false;
+        if (auto* action = qobject_cast<QAction*>(receiver)) {
+            const QList<QObject*> owners = action->associatedObjects();
+            return std::any_of(owners.begin(), owners.end(), InBlockedWindow);
+        }
+        return InBlockedWindow(receiver);
+    }
+};
+
+void InstallInputGate()
+{
+    static QPointer<QObject> gate;
+    if (gate == nullptr && qApp != nullptr) {
+        gate = new InputGate(qApp);
+        qApp->installEventFilter(gate);
+    }
+}
+
+} // namespace
+
 BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags, uint32)
     : BLooper(title), title(title ? title : ""), flags(flags)
 {
@@ -40,6 +115,7 @@ BWindow::BWindow(BRect frame, const char* title, window_look, window_feel, uint3
 
 void BWindow::Build(BRect frame, bool closable, bool zoomable, bool resizable)
 {
+    InstallInputGate();
     frameWidget = std::make_unique<FrameWidget>(this);
     Qt::WindowFlags hints = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
@@ -79,6 +155,11 @@ void BWindow::Quit()
 {
     if (quitting)
         return;
+    if (IsBlocked()) {
+        // The alert stays in front of its window until it is answered.
+        quitWhenUnblocked = true;
+        return;
+    }
     quitting = true;
     frameWidget->hide();
     DeleteLater();

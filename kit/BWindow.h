@@ -53,11 +53,13 @@ public:
     void Activate(bool active = true);
     bool IsActive() const;
 
+    // The window's toolkit widget; known to the kit only.
+    struct FrameWidget;
+
 private:
     friend QWidget* WindowWidget(const BWindow* window);
     void Build(BRect frame, bool closable, bool zoomable, bool resizable);
 
-    struct FrameWidget;
     std::unique_ptr<FrameWidget> frameWidget;
     std::string title;
     uint32 flags = 0;

@@ -32,8 +32,15 @@ inline rgb_color ToRgb(const QColor& c)
 }
 inline QString ToQString(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
+// Set on an alert's box: input to it passes even though its parent window is blocked.
+constexpr const char* ALERT_BOX_PROPERTY = "kitAlertBox";
+
 // Places a label in the first divider pixels of bounds and the control in the rest.
 void PlaceLabelled(QWidget* label, QWidget* control, float divider, const BRect& bounds);
+
+// The window whose frame widget that is, or null.
+class BWindow;
+BWindow* WindowOfWidget(const QWidget* widget);
 
 // The toolkit widget of a view, and the view of a widget.
 QWidget* WidgetOf(const BView* view);

@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,15 +272,56 @@ bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why
     return true;
 }
 
-AlertRecorder::AlertRecorder(int32 answer)
+AlertRecorder::AlertRecorder(int32 answer, std::function<void(const AlertRecord&)> whileOpen)
 {
-    previous = SetAlertRunner([this, answer](const AlertRecord& record) {
+    previous = SetAlertRunner([this, answer, whileOpen](const AlertRecord& record) {
         alerts.push_back(record);
+        if (whileOpen)
+            whileOpen(record);
         return answer;
     });
 }
 
 AlertRecorder::~AlertRecorder() { SetAlertRunner(previous); }
+
+namespace {
+QMessageBox* ShownAlertBox()
+{
+    QMessageBox* newest = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->property(ALERT_BOX_PROPERTY).toBool())
+            newest = qobject_cast<QMessageBox*>(widget);
+    }
+    return newest;
+}
+} // namespace
+
+bool FindShownAlert(ShownAlert* alert)
+{
+    QMessageBox* box = ShownAlertBox();
+    if (box == nullptr)
+        return false;
+    alert->title = box->windowTitle().toStdString();
+    alert->text = box->text().toStdString();
+    alert->plainText = box->textFormat() == Qt::PlainText;
+    alert->buttons.clear();
+    for (QAbstractButton* button : box->buttons())
+        alert->buttons.push_back(button->text().toStdString());
+    alert->modalTo = box->windowModality() == Qt::WindowModal ? WindowOfWidget(box->parentWidget()) : nullptr;
+    return true;
+}
+
+void PressAlertKey(AlertKey key)
+{
+    if (QMessageBox* box = ShownAlertBox())
+        QTest::keyClick(box, key == AlertKey::Escape ? Qt::Key_Escape : Qt::Key_Return);
+}
+
+void CloseShownAlert()
+{
+    if (QMessageBox* box = ShownAlertBox())
+        box->close();
+}
 
 void PressNavigationKey(BView* view, NavigationKey key)
 {

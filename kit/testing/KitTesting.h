@@ -108,10 +108,12 @@ std::vector<T*> FindViews(const BWindow* window)
     return found;
 }
 
-// Records every alert instead of showing it and answers with button `answer`.
+// Records every alert instead of showing it and answers with button `answer`. With
+// whileOpen, each alert is held open while whileOpen runs: its looper waits as in Go, so
+// the test can send input and messages to the blocked window before the answer.
 class AlertRecorder {
 public:
-    explicit AlertRecorder(int32 answer = 0);
+    explicit AlertRecorder(int32 answer = 0, std::function<void(const AlertRecord&)> whileOpen = {});
     ~AlertRecorder();
     AlertRecorder(const AlertRecorder&) = delete;
     AlertRecorder& operator=(const AlertRecorder&) = delete;
@@ -121,6 +123,22 @@ public:
 private:
     AlertRunner previous;
 };
+
+// The toolkit's own alert box now on screen, as the user reads it.
+struct ShownAlert {
+    std::string title;
+    std::string text;
+    bool plainText = false;
+    std::vector<std::string> buttons;
+    // The window it is modal to and stays in front of, or null.
+    const BWindow* modalTo = nullptr;
+};
+// The newest alert box on screen; false when there is none.
+bool FindShownAlert(ShownAlert* alert);
+// Answers the alert box on screen with a key typed into it, or with its close box.
+enum class AlertKey { Escape, Return };
+void PressAlertKey(AlertKey key);
+void CloseShownAlert();
 
 // ---- images, menus and windows ----
 
