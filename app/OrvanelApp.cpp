@@ -7,7 +7,7 @@
 #include "ElementsGraphWindow.h"
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 
 const char* APP_SIGNATURE = "application/x-vnd.TZ-OrvanelApp";
 

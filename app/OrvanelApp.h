@@ -27,5 +27,5 @@ private:
     ElementsTableWindow* tableWindow = nullptr;
     ElementsInfoWindow* infoWindow = nullptr;
     ElementsGraphWindow* graphWindow = nullptr;
-    int32 elementNumber;
+    int32 elementNumber = 0;
 };

@@ -11,6 +11,7 @@
 #include "BMessage.h"
 #include "BTranslatorRoster.h"
 #include "Entry.h"
+#include "SavePanelMessages.h"
 
 #include <cstring>
 #include <string>
@@ -23,11 +24,6 @@ constexpr const char* SAVE_FAILED = "Could not save the image.";
 // Hidden, so the file list does not show a file being written; unique per try.
 constexpr const char* TEMPORARY_PREFIX = ".orvanel-save-";
 constexpr int TEMPORARY_TRIES = 100;
-
-void ShowInfoAlert(const char* text)
-{
-    (new BAlert("", text, "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
-}
 
 // A name for a file directly in the directory: not empty, no path, not "." or "..".
 bool IsPlainFileName(const char* name)
@@ -78,8 +74,8 @@ void SaveBitmapImage(BBitmap* bitmap, BMessage* message)
     int32 format = 0;
     entry_ref directoryRef;
     const char* name = nullptr;
-    if (message->FindData("translator_id", B_RAW_TYPE, &idData, &idSize) != B_OK ||
-        idSize < ssize_t(sizeof(translator_id)) || message->FindInt32("translator_format", &format) != B_OK ||
+    if (message->FindData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &idData, &idSize) != B_OK ||
+        idSize < ssize_t(sizeof(translator_id)) || message->FindInt32(TRANSLATOR_FORMAT_FIELD, &format) != B_OK ||
         message->FindRef("directory", &directoryRef) != B_OK || message->FindString("name", &name) != B_OK)
         return;
     translator_id id = 0;

@@ -9,6 +9,6 @@ public:
     TranslatorMenuItem(const char* label, BMessage* message, translator_id id, uint32 format);
     ~TranslatorMenuItem() override;
 
-    translator_id translatorId;
-    uint32 translatorFormat;
+    translator_id translatorId = 0;
+    uint32 translatorFormat = 0;
 };

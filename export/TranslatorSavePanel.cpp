@@ -11,7 +11,7 @@
 #include "BTranslatorRoster.h"
 #include "BView.h"
 #include "BWindow.h"
-#include "MessageCodes.h"
+#include "SavePanelMessages.h"
 #include "StatusText.h"
 #include "TranslatorMenuItem.h"
 
@@ -55,11 +55,6 @@ private:
     std::shared_ptr<BWindow*> slot;
 };
 
-void ShowInfoAlert(const char* text)
-{
-    (new BAlert("", text, "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
-}
-
 } // namespace
 
 TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, entry_ref* startDirectory,
@@ -74,9 +69,9 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
         return;
     window->SetTitle("Save Image");
 
-    // The parts of the panel, in its background view. The toolkit's layout places them and
+    // The controls of the panel, in its background view. The toolkit's layout places them and
     // makes the room for the format menu when AddPanelChild puts it in a row of its own, so
-    // the parts are only looked up here, for their places.
+    // the controls are only looked up here, for their places.
     BView* background = window->ChildAt(0);
     BView* cancelButton = background->FindView("cancel button");
     BView* hScrollBar = background->FindView("HScrollBar");
@@ -185,8 +180,8 @@ void TranslatorSavePanel::FormatChosen()
     auto* message = new BMessage(saveWhat);
     if (TranslatorMenuItem* item = GetCurrentMenuItem()) {
         const translator_id id = item->translatorId;
-        message->AddData("translator_id", B_RAW_TYPE, &id, sizeof id, true, 1);
-        message->AddInt32("translator_format", int32(item->translatorFormat));
+        message->AddData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &id, sizeof id, true, 1);
+        message->AddInt32(TRANSLATOR_FORMAT_FIELD, int32(item->translatorFormat));
     }
     SetMessage(message);
 }

@@ -8,20 +8,13 @@
 #include "BMessage.h"
 #include "BPopUpMenu.h"
 #include "BWindow.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
+#include "SavePanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
 
 namespace {
 constexpr uint32 FOLLOW_LEFT_TOP = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-
-// The menu gets a separator after these items, grouping related properties.
-bool SeparatorFollows(int32 n) { return n == 0 || n == 5 || n == 11 || n == 14 || n == 17; }
-
-bool IsPropertyCode(uint32 code)
-{
-    return code >= MSG_PLOT_PROPERTY_BASE && code < MSG_PLOT_PROPERTY_BASE + PROPERTY_COUNT;
-}
 } // namespace
 
 ElementsGraphView::ElementsGraphView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
@@ -36,8 +29,9 @@ ElementsGraphView::ElementsGraphView(BRect frame, const char* name, uint32 resiz
 
     propertyMenu = new BPopUpMenu("Select property to plot", true, true, B_ITEMS_IN_COLUMN);
     for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
-        propertyMenu->AddItem(new BMenuItem(PROPERTY_TABLE[n].menuLabel, new BMessage(MSG_PLOT_PROPERTY_BASE + n)));
-        if (SeparatorFollows(n))
+        const PlotProperty& property = PROPERTY_TABLE[n];
+        propertyMenu->AddItem(new BMenuItem(property.menuLabel, new BMessage(PropertyCode(PlotPropertyIndex(n)))));
+        if (property.separatorFollows)
             propertyMenu->AddSeparatorItem();
     }
     propertyField = new BMenuField(BRect(5, b - 25, 250, b - 5), "", "Property:", propertyMenu, FOLLOW_LEFT_TOP,
@@ -58,7 +52,7 @@ void ElementsGraphView::AllAttached()
 
 void ElementsGraphView::MessageReceived(BMessage* message)
 {
-    if (IsPropertyCode(message->what)) {
+    if (PropertyIndexOf(message->what) >= 0) {
         currentProperty = message->what;
         propertyChosen = true;
         plotView->MessageReceived(message);
@@ -81,8 +75,7 @@ void ElementsGraphView::MessageReceived(BMessage* message)
 
 void ElementsGraphView::ChooseAPropertyFirst()
 {
-    (new BAlert("", "Choose a property to plot first!", "OK", nullptr, nullptr, B_WIDTH_AS_USUAL,
-                B_INFO_ALERT))->Go();
+    ShowInfoAlert("Choose a property to plot first!");
 }
 
 void ElementsGraphView::ToggleLog()
@@ -92,8 +85,8 @@ void ElementsGraphView::ToggleLog()
         logCheckBox->SetValue(B_CONTROL_OFF);
         return;
     }
-    ylog = !ylog;
-    plotView->logScale = ylog;
+    // The plot's logScale is the one Lin-Log state; the check box shows the click.
+    plotView->logScale = !plotView->logScale;
     Window()->Lock();
     plotView->UpdateDraw();
     Window()->Unlock();

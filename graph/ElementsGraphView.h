@@ -31,6 +31,4 @@ private:
     BCheckBox* logCheckBox = nullptr;
     bool propertyChosen = false;
     uint32 currentProperty = 0;
-    // The Lin-Log state; kept in step with the check box and the plot's logScale.
-    bool ylog = false;
 };

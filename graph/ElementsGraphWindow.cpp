@@ -7,7 +7,8 @@
 #include "BMessage.h"
 #include "BMessenger.h"
 #include "ElementsGraphView.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
+#include "SavePanelMessages.h"
 #include "TranslatorSavePanel.h"
 
 ElementsGraphWindow::ElementsGraphWindow(BRect frame, const char* title)

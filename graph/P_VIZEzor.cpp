@@ -5,7 +5,6 @@
 #include "BMessage.h"
 #include "ElementData.h"
 #include "ImageExport.h"
-#include "MessageCodes.h"
 #include "PropertyTable.h"
 
 #include <cmath>
@@ -19,12 +18,6 @@ constexpr int POINT_MARKER = 0;
 constexpr int MARK_MARKER = 9;
 constexpr int AXIS_LINEAR = 0;
 constexpr int AXIS_LOG_Y = 20;
-
-int32 PropertyIndex(uint32 code)
-{
-    const int64 n = int64(code) - int64(MSG_PLOT_PROPERTY_BASE);
-    return n >= 0 && n < PROPERTY_COUNT ? int32(n) : -1;
-}
 
 double Log10(double v) { return std::log(v) / std::log(10.0); }
 } // namespace
@@ -49,7 +42,7 @@ void P_VIZEzor::SetPenColor(rgb_color color)
 
 void P_VIZEzor::MessageReceived(BMessage* message)
 {
-    const int32 n = PropertyIndex(message->what);
+    const int32 n = PropertyIndexOf(message->what);
     if (n >= 0) {
         yLabel = PROPERTY_TABLE[n].axisLabel;
         YRange(message->what, yMin, yMax, pointCount, xValues, yValues);
@@ -59,7 +52,7 @@ void P_VIZEzor::MessageReceived(BMessage* message)
 
 double P_VIZEzor::ElementValue(uint32 code, int32 index)
 {
-    const int32 n = PropertyIndex(code);
+    const int32 n = PropertyIndexOf(code);
     if (n < 0 || index < 0 || index >= ELEMENT_COUNT)
         return 0.0;
     return PROPERTY_TABLE[n].value(Property[index]);

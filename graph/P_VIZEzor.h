@@ -26,6 +26,8 @@ public:
 
     bool logScale = false;
 
+    // The Y-axis label as handed to pllab, text escapes included.
+    const char* YLabel() const { return yLabel.String(); }
     float YMin() const { return yMin; }
     float YMax() const { return yMax; }
     int32 PointCount() const { return pointCount; }

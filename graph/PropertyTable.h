@@ -2,13 +2,50 @@
 #pragma once
 
 #include "ElementData.h"
+#include "OrvanelMessages.h"
 
-struct PlotProperty {
-    const char* menuLabel;
-    const char* axisLabel;
-    // The field as a double; MISSING_VALUE when the element has no value.
-    double (*value)(const ElementData& element);
+// The properties in menu order; property n is chosen by the code MSG_PLOT_PROPERTY_BASE + n.
+enum PlotPropertyIndex : int32 {
+    DISCOVERY_DATE,
+    ATOMIC_MASS,
+    ATOMIC_VOLUME,
+    ATOMIC_RADIUS,
+    COVALENT_RADIUS,
+    IONIZATION_ENERGY,
+    DENSITY,
+    MELTING_POINT,
+    BOILING_POINT,
+    ELECTRICAL_CONDUCTIVITY,
+    THERMAL_CONDUCTIVITY,
+    SPECIFIC_HEAT,
+    LATTICE_SPACING,
+    LATTICE_CA_RATIO,
+    LATTICE_BA_RATIO,
+    COHERENT_SCATTERING_LENGTH,
+    INCOHERENT_CROSS_SECTION,
+    ABSORPTION_CROSS_SECTION,
+    ELECTRONEGATIVITY_ALLRED,
+    ELECTRONEGATIVITY_PAULING,
+    ELECTRONEGATIVITY_PEARSON,
+    PROPERTY_COUNT
 };
 
-constexpr int PROPERTY_COUNT = 21;
+struct PlotProperty {
+    const char* menuLabel = nullptr;
+    const char* axisLabel = nullptr;
+    // The field as a double; MISSING_VALUE when the element has no value.
+    double (*value)(const ElementData& element) = nullptr;
+    // The menu puts a separator after this item, closing a group of related properties.
+    bool separatorFollows = false;
+};
+
 extern const PlotProperty PROPERTY_TABLE[PROPERTY_COUNT];
+
+// The message code that chooses property n.
+constexpr uint32 PropertyCode(PlotPropertyIndex n) { return MSG_PLOT_PROPERTY_BASE + uint32(n); }
+// The property a code chooses, or -1 for any other code.
+constexpr int32 PropertyIndexOf(uint32 code)
+{
+    const int64 n = int64(code) - int64(MSG_PLOT_PROPERTY_BASE);
+    return n >= 0 && n < PROPERTY_COUNT ? int32(n) : -1;
+}

@@ -9,7 +9,7 @@
 #include "BStringItem.h"
 #include "BStringView.h"
 #include "BView.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 

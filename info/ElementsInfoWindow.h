@@ -22,5 +22,5 @@ private:
     void ShowInGraph();
 
     BButton* showButton = nullptr;
-    const ElementData* element;
+    const ElementData* element = nullptr;
 };

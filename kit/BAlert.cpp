@@ -112,20 +112,7 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
     return pressed;
 }
 
-AlertRunner& CurrentRunner()
-{
-    static AlertRunner runner;
-    return runner;
-}
-
 } // namespace
-
-AlertRunner SetAlertRunner(AlertRunner runner)
-{
-    AlertRunner previous = CurrentRunner();
-    CurrentRunner() = std::move(runner);
-    return previous;
-}
 
 BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
                const char* button2, button_width width, alert_type type)
@@ -143,7 +130,7 @@ BAlert::BAlert(const char* title, const char* text, const char* button0, const c
 int32 BAlert::Go()
 {
     // Copy the runner: a runner may replace itself while it runs.
-    AlertRunner runner = CurrentRunner();
+    AlertRunner runner = CurrentAlertRunner();
     AlertRecord shown = record;
     delete this;
     // Outside a dispatch, the alert answers a toolkit event of the active window (the save
@@ -153,4 +140,17 @@ int32 BAlert::Go()
         caller = WindowOfWidget(QApplication::activeWindow());
     AlertBlock block(caller);
     return runner ? runner(shown) : RunWithToolkit(shown, caller);
+}
+
+int32 RunToolkitAlert(const AlertRecord& record)
+{
+    auto label = [&](size_t i) { return i < record.buttons.size() ? record.buttons[i].c_str() : nullptr; };
+    return (new BAlert(record.title.c_str(), record.text.c_str(), label(0), label(1), label(2), record.width,
+                       record.type))
+        ->Go();
+}
+
+void ShowInfoAlert(const char* text)
+{
+    (new BAlert("", text, "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
 }

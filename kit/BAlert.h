@@ -1,30 +1,7 @@
 // BAlert: a modal message box with up to three buttons, run through one replaceable seam.
 #pragma once
 
-#include "SupportDefs.h"
-
-#include <functional>
-#include <string>
-#include <vector>
-
-enum button_width { B_WIDTH_AS_USUAL, B_WIDTH_FROM_WIDEST, B_WIDTH_FROM_LABEL };
-enum alert_type { B_EMPTY_ALERT = 0, B_INFO_ALERT = 1, B_IDEA_ALERT = 2, B_WARNING_ALERT = 3, B_STOP_ALERT = 4 };
-
-// Everything an alert shows; what the seam's runner receives.
-struct AlertRecord {
-    std::string title;
-    std::string text;
-    std::vector<std::string> buttons;
-    button_width width = B_WIDTH_AS_USUAL;
-    alert_type type = B_INFO_ALERT;
-};
-
-// Shows an alert and returns the index of the pressed button.
-using AlertRunner = std::function<int32(const AlertRecord&)>;
-
-// Replaces the runner of every later Go(); an empty runner restores the toolkit's own.
-// Returns the runner that was in force.
-AlertRunner SetAlertRunner(AlertRunner runner);
+#include "AlertSeam.h"
 
 class BAlert {
 public:
@@ -44,3 +21,7 @@ private:
     ~BAlert() = default;
     AlertRecord record;
 };
+
+// Shows an untitled info alert with the single button "OK", the form of the program's
+// refusals, and waits until it is dismissed.
+void ShowInfoAlert(const char* text);

@@ -31,6 +31,7 @@ BApplication::BApplication(const char* signature)
         toolkit->ownApplication = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
     QApplication::setFont(ToolkitFont(*be_plain_font));
     QApplication::setQuitOnLastWindowClosed(false);
+    SetToolkitAlertRunner(RunToolkitAlert);
     be_app = this;
 }
 

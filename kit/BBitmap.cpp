@@ -4,6 +4,7 @@
 
 #include "BView.h"
 #include "KitPrivate.h"
+#include "PixelLine.h"
 
 #include <QImage>
 #include <QPainter>
@@ -78,53 +79,12 @@ BView* BBitmap::ChildAt(int32 index) const
     return index >= 0 && size_t(index) < views.size() ? views[size_t(index)] : nullptr;
 }
 
-bool BBitmap::Lock()
-{
-    lock.lock();
-    ++lockCount;
-    return true;
-}
-
-void BBitmap::Unlock()
-{
-    if (lockCount == 0)
-        return;
-    --lockCount;
-    lock.unlock();
-}
-
-const QImage& BBitmap::Image() const { return *image; }
-
-QImage& BBitmap::Image() { return *image; }
+QImage& ImageOf(const BBitmap* bitmap) { return *bitmap->image; }
 
 void BBitmap::StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color)
 {
-    const uint32 pixel = Pixel(color);
-    const int width = image->width();
-    const int height = image->height();
-    uint8* bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    // Bresenham over the whole segment; pixels outside the image are skipped.
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        if (x0 >= 0 && y0 >= 0 && x0 < width && y0 < height)
-            reinterpret_cast<uint32*>(bits + y0 * stride)[x0] = pixel;
-        if (x0 == x1 && y0 == y1)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
+    StrokePixelLine(image->bits(), image->width(), image->height(), size_t(image->bytesPerLine()), x0, y0, x1, y1,
+                    Pixel(color));
 }
 
 void BBitmap::FillRectPixels(BRect rect, rgb_color color)

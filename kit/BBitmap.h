@@ -3,9 +3,9 @@
 
 #include "InterfaceDefs.h"
 #include "Rect.h"
+#include "RecursiveLock.h"
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class BFont;
@@ -38,25 +38,21 @@ public:
     int32 CountChildren() const { return int32(views.size()); }
     BView* ChildAt(int32 index) const;
 
-    bool Lock();
-    void Unlock();
-    bool IsLocked() const { return lockCount > 0; }
-
-    // The toolkit image, for the kit's own drawing and encoding.
-    const QImage& Image() const;
-    QImage& Image();
+    bool Lock() { return lock.Lock(); }
+    void Unlock() { lock.Unlock(); }
+    bool IsLocked() const { return lock.IsLocked(); }
 
 private:
     friend class BView;
+    friend QImage& ImageOf(const BBitmap* bitmap);
     // One-pixel solid lines and fills with both end points and edges included.
     void StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color);
     void FillRectPixels(BRect rect, rgb_color color);
     void DrawStringPixels(const char* text, BPoint where, const BFont& font, rgb_color color);
 
     BRect bounds;
-    color_space space;
+    color_space space{};
     std::unique_ptr<QImage> image;
     std::vector<BView*> views;
-    std::recursive_mutex lock;
-    int32 lockCount = 0;
+    RecursiveLock lock;
 };

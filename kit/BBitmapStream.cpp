@@ -35,9 +35,9 @@ ssize_t BBitmapStream::ReadAt(off_t at, void* buffer, size_t size)
     auto* out = static_cast<uint8*>(buffer);
     size_t done = 0;
     if (at < off_t(sizeof header)) {
-        const size_t part = std::min(count, sizeof header - size_t(at));
-        std::memcpy(out, reinterpret_cast<const uint8*>(&header) + at, part);
-        done = part;
+        const size_t chunk = std::min(count, sizeof header - size_t(at));
+        std::memcpy(out, reinterpret_cast<const uint8*>(&header) + at, chunk);
+        done = chunk;
     }
     if (done < count) {
         const size_t offset = size_t(at) + done - sizeof header;

@@ -28,6 +28,6 @@ private:
     off_t Size() const;
 
     BBitmap* bitmap = nullptr;
-    raw_bitmap_header header;
+    raw_bitmap_header header{};
     off_t position = 0;
 };

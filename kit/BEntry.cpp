@@ -67,26 +67,10 @@ bool BEntry::Exists() const
     return StatOf(directoryFd, name, &info);
 }
 
-bool BEntry::IsFile() const
-{
-    struct stat info;
-    return StatOf(directoryFd, name, &info) && S_ISREG(info.st_mode);
-}
-
 bool BEntry::IsDirectory() const
 {
     struct stat info;
     return StatOf(directoryFd, name, &info) && S_ISDIR(info.st_mode);
-}
-
-status_t BEntry::GetRef(entry_ref* ref) const
-{
-    if (status != B_OK)
-        return status;
-    if (ref == nullptr)
-        return B_BAD_VALUE;
-    *ref = entry_ref(directoryPath.c_str(), name.c_str());
-    return B_OK;
 }
 
 status_t BEntry::GetPermissions(mode_t* permissions) const

@@ -26,10 +26,8 @@ public:
     status_t InitCheck() const { return status; }
 
     bool Exists() const;
-    bool IsFile() const;
     bool IsDirectory() const;
     const char* Name() const { return name.c_str(); }
-    status_t GetRef(entry_ref* ref) const;
     status_t GetPermissions(mode_t* permissions) const;
 
     // Renames the entry within its directory; with clobber an entry of the new name is

@@ -114,16 +114,6 @@ void BFile::Unset()
     status = B_NO_INIT;
 }
 
-bool BFile::IsReadable() const
-{
-    return fd >= 0 && (mode & ACCESS_MODE_MASK) != B_WRITE_ONLY;
-}
-
-bool BFile::IsWritable() const
-{
-    return fd >= 0 && (mode & ACCESS_MODE_MASK) != B_READ_ONLY;
-}
-
 ssize_t BFile::Read(void* buffer, size_t size)
 {
     if (fd < 0)

@@ -33,8 +33,6 @@ public:
     void Unset();
     // B_OK while a file is open.
     status_t InitCheck() const { return status; }
-    bool IsReadable() const;
-    bool IsWritable() const;
 
     ssize_t Read(void* buffer, size_t size) override;
     ssize_t Write(const void* buffer, size_t size) override;

@@ -1,5 +1,5 @@
 // BFilePanel over Qt's own (non-native) file dialog, embedded in a kit window so that the
-// panel's owner can add controls to it. The dialog keeps its layout; the kit shows its parts
+// panel's owner can add controls to it. The dialog keeps its layout; the kit shows its widgets
 // as views that follow them, and puts the owner's views into that layout.
 #include "BFilePanel.h"
 
@@ -137,22 +137,22 @@ public:
     }
 };
 
-QWidget* MakeMarker(QWidget* part)
+QWidget* MakeMarker(QWidget* dialogWidget)
 {
     auto* marker = new QWidget;
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker->setFocusPolicy(Qt::NoFocus);
-    // Input meant for the part's view reaches the part.
-    marker->setFocusProxy(part);
+    // Input meant for the dialog widget's view reaches that widget.
+    marker->setFocusProxy(dialogWidget);
     return marker;
 }
 
 // A view standing for one of the dialog's own widgets: its frame is where place says the
-// part is, in the background's coordinates. Its own widget stays hidden.
-class PartView : public BView {
+// dialog widget is, in the background's coordinates. Its own widget stays hidden.
+class DialogWidgetView : public BView {
 public:
-    PartView(const char* name, QWidget* part, std::function<QRect()> place)
-        : BView(BRect(), name, B_FOLLOW_NONE, 0, MakeMarker(part)), place(std::move(place))
+    DialogWidgetView(const char* name, QWidget* dialogWidget, std::function<QRect()> place)
+        : BView(BRect(), name, B_FOLLOW_NONE, 0, MakeMarker(dialogWidget)), place(std::move(place))
     {
     }
     void Follow()
@@ -285,7 +285,7 @@ struct BFilePanel::Impl : PanelEvents {
     QStackedWidget* poseView = nullptr;
     QHBoxLayout* slotRows[2] = {nullptr, nullptr};
     std::unique_ptr<GeometryTracker> tracker;
-    std::vector<PartView*> parts;
+    std::vector<DialogWidgetView*> dialogViews;
     std::vector<BView*> added;
 
     Impl(BFilePanel* owner, file_panel_mode mode) : owner(owner), mode(mode) {}
@@ -299,7 +299,7 @@ struct BFilePanel::Impl : PanelEvents {
     }
 
     void Build(const entry_ref* directory, bool allowMultipleSelection, bool modal);
-    void AddPart(const char* name, QWidget* part, std::function<QRect()> place);
+    void AddDialogWidget(const char* name, QWidget* dialogWidget, std::function<QRect()> place);
     QHBoxLayout* SlotRow(panel_slot slot);
     void Relayout();
     void AlignWithCancel(QWidget* widget);
@@ -355,34 +355,34 @@ void BFilePanel::Impl::Build(const entry_ref* directory, bool allowMultipleSelec
     QWidget* const base = dialog;
     if (poseView != nullptr) {
         QStackedWidget* stack = poseView;
-        AddPart("PoseView", stack, [stack, base] { return PlaceIn(stack, base); });
-        AddPart("HScrollBar", stack, [stack, base] { return ScrollBarPlace(stack, base, Qt::Horizontal); });
-        AddPart("VScrollBar", stack, [stack, base] { return ScrollBarPlace(stack, base, Qt::Vertical); });
+        AddDialogWidget("PoseView", stack, [stack, base] { return PlaceIn(stack, base); });
+        AddDialogWidget("HScrollBar", stack, [stack, base] { return ScrollBarPlace(stack, base, Qt::Horizontal); });
+        AddDialogWidget("VScrollBar", stack, [stack, base] { return ScrollBarPlace(stack, base, Qt::Vertical); });
     }
     if (buttons != nullptr) {
         if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
-            AddPart("cancel button", cancel, [cancel, base] { return PlaceIn(cancel, base); });
+            AddDialogWidget("cancel button", cancel, [cancel, base] { return PlaceIn(cancel, base); });
         const auto defaultRole = mode == B_SAVE_PANEL ? QDialogButtonBox::Save : QDialogButtonBox::Open;
         if (QPushButton* confirm = buttons->button(defaultRole))
-            AddPart("default button", confirm, [confirm, base] { return PlaceIn(confirm, base); });
+            AddDialogWidget("default button", confirm, [confirm, base] { return PlaceIn(confirm, base); });
     }
     if (textView != nullptr) {
         // The file-name field with its label, as a labelled text field is one view.
         QLineEdit* edit = textView;
         QWidget* label = dialog->findChild<QLabel*>("fileNameLabel");
-        AddPart("text view", edit, [edit, label, base] {
+        AddDialogWidget("text view", edit, [edit, label, base] {
             return label ? PlaceIn(edit, base).united(PlaceIn(label, base)) : PlaceIn(edit, base);
         });
     }
     Relayout();
 }
 
-void BFilePanel::Impl::AddPart(const char* name, QWidget* part, std::function<QRect()> place)
+void BFilePanel::Impl::AddDialogWidget(const char* name, QWidget* dialogWidget, std::function<QRect()> place)
 {
-    auto* view = new PartView(name, part, std::move(place));
+    auto* view = new DialogWidgetView(name, dialogWidget, std::move(place));
     background->AddChild(view);
     view->Hide();
-    parts.push_back(view);
+    dialogViews.push_back(view);
 }
 
 QHBoxLayout* BFilePanel::Impl::SlotRow(panel_slot slot)
@@ -442,8 +442,8 @@ void BFilePanel::Impl::Relayout()
 
 void BFilePanel::Impl::Sync()
 {
-    for (PartView* part : parts)
-        part->Follow();
+    for (DialogWidgetView* dialogWidget : dialogViews)
+        dialogWidget->Follow();
     for (BView* view : added) {
         const QRect where = WidgetOf(view)->geometry();
         view->MoveTo(float(where.x()), float(where.y()));
@@ -466,7 +466,7 @@ void BFilePanel::Impl::GeometryChanged(QObject* watched, QEvent* event)
 void BFilePanel::Impl::WindowGone()
 {
     tracker.reset();
-    parts.clear();
+    dialogViews.clear();
     added.clear();
     window = nullptr;
     background = nullptr;
@@ -568,14 +568,10 @@ bool BFilePanel::IsShowing() const { return impl->window != nullptr && !impl->wi
 
 BWindow* BFilePanel::Window() const { return impl->window; }
 
-file_panel_mode BFilePanel::PanelMode() const { return impl->mode; }
-
 void BFilePanel::SetTarget(BMessenger target)
 {
     impl->target = target.IsValid() || be_app == nullptr ? target : BMessenger(be_app);
 }
-
-BMessenger BFilePanel::Messenger() const { return impl->target; }
 
 void BFilePanel::SetMessage(BMessage* message)
 {
@@ -590,22 +586,6 @@ void BFilePanel::SetSaveText(const char* text)
     if (impl->textView != nullptr)
         impl->textView->setText(ToQString(text));
 }
-
-void BFilePanel::SetPanelDirectory(const entry_ref* directory)
-{
-    if (impl->dialog != nullptr && directory != nullptr)
-        impl->dialog->setDirectory(ToQString(directory->Path().c_str()));
-}
-
-void BFilePanel::GetPanelDirectory(entry_ref* directory) const
-{
-    if (impl->dialog != nullptr && directory != nullptr)
-        *directory = entry_ref(ToStd(impl->dialog->directory().absolutePath()).c_str());
-}
-
-void BFilePanel::SetHideWhenDone(bool on) { impl->hideWhenDone = on; }
-
-bool BFilePanel::HidesWhenDone() const { return impl->hideWhenDone; }
 
 void BFilePanel::AddPanelChild(BView* view, panel_slot slot)
 {

@@ -36,11 +36,11 @@ public:
     virtual bool Filter(const entry_ref* ref, bool isDirectory) = 0;
 };
 
-// The panel's window has one child, the background view, which holds the panel's parts as
+// The panel's window has one child, the background view, which holds the dialog's widgets as
 // views named "PoseView" (the file list), "HScrollBar" and "VScrollBar" (the list's scroll
 // bars), "cancel button", "default button" (Save or Open) and "text view" (the file-name
-// field with its label). The toolkit's layout places the parts: their views tell where a part is and take
-// input for it, and moving them does not move the part. Views of the panel's owner go
+// field with its label). The toolkit's layout places the widgets: their views tell where a widget is and
+// take input for it, and moving them does not move the widget. Views of the panel's owner go
 // into that layout through AddPanelChild.
 class BFilePanel {
 public:
@@ -61,20 +61,14 @@ public:
     bool IsShowing() const;
     // The panel's window, or null once the window is gone (the application quit).
     BWindow* Window() const;
-    file_panel_mode PanelMode() const;
 
     void SetTarget(BMessenger target);
-    BMessenger Messenger() const;
     // Takes ownership of the message that the panel sends when the user confirms (null: the
     // default); the panel sends a copy of it.
     void SetMessage(BMessage* message);
     // The message the panel sends, before it adds its fields.
     const BMessage* Message() const;
     void SetSaveText(const char* text);
-    void SetPanelDirectory(const entry_ref* directory);
-    void GetPanelDirectory(entry_ref* directory) const;
-    void SetHideWhenDone(bool on);
-    bool HidesWhenDone() const;
 
     // Adds view to the background view, in slot of the panel's layout. The view keeps the
     // height of its frame, and its width too unless its resizing mode follows both left and

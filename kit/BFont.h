@@ -24,7 +24,6 @@ public:
     float Size() const { return size; }
     void SetFace(uint16 newFace) { face = newFace; }
     uint16 Face() const { return face; }
-    void SetFamily(const char* newFamily) { family = newFamily ? newFamily : ""; }
     const char* Family() const { return family.c_str(); }
 
     // Width in pixels of the text drawn in this font.
@@ -35,7 +34,7 @@ public:
 
 private:
     std::string family;
-    float size;
+    float size = 0;
     uint16 face = B_REGULAR_FACE;
 };
 

@@ -20,7 +20,6 @@ public:
 
     BLooper* Looper() const { return looper; }
     const char* Name() const { return name.c_str(); }
-    void SetName(const char* newName) { name = newName ? newName : ""; }
 
 private:
     friend class BLooper;

@@ -10,8 +10,6 @@ BInvoker::~BInvoker() = default;
 
 void BInvoker::SetMessage(BMessage* newMessage) { message.reset(newMessage); }
 
-uint32 BInvoker::Command() const { return message ? message->what : 0; }
-
 status_t BInvoker::SetTarget(const BHandler* handler)
 {
     target = const_cast<BHandler*>(handler);

@@ -21,7 +21,6 @@ public:
     // Takes ownership of message.
     void SetMessage(BMessage* message);
     BMessage* Message() const { return message.get(); }
-    uint32 Command() const;
     status_t SetTarget(const BHandler* handler);
     BHandler* Target() const { return target; }
 

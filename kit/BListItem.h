@@ -24,8 +24,6 @@ public:
 
     float Height() const { return height; }
     float Width() const { return width; }
-    void SetHeight(float newHeight) { height = newHeight; }
-    void SetWidth(float newWidth) { width = newWidth; }
 
     // Selection is the list's business: it marks its rows and repaints them.
     bool IsSelected() const { return selected; }
@@ -45,8 +43,8 @@ private:
 
     float height = 0;
     float width = 0;
-    uint32 outlineLevel;
-    bool expanded;
+    uint32 outlineLevel = 0;
+    bool expanded = false;
     bool selected = false;
     bool enabled = true;
 };

@@ -164,12 +164,6 @@ void BListView::DeselectAll()
         Deselect(i);
 }
 
-bool BListView::IsItemSelected(int32 index) const
-{
-    const BListItem* item = ItemAt(index);
-    return item != nullptr && item->IsSelected();
-}
-
 int32 BListView::CurrentSelection(int32 n) const
 {
     for (int32 i = 0; i < CountItems(); ++i) {

@@ -154,21 +154,6 @@ void BLooper::Unblocked()
     }
 }
 
-bool BLooper::Lock()
-{
-    lock.lock();
-    ++lockCount;
-    return true;
-}
-
-void BLooper::Unlock()
-{
-    if (lockCount == 0)
-        return;
-    --lockCount;
-    lock.unlock();
-}
-
 void BLooper::AddHandler(BHandler* handler)
 {
     if (handler == nullptr)

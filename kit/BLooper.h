@@ -2,9 +2,9 @@
 #pragma once
 
 #include "BHandler.h"
+#include "RecursiveLock.h"
 
 #include <memory>
-#include <mutex>
 #include <set>
 
 class BMessage;
@@ -29,10 +29,9 @@ public:
     virtual void Quit();
 
     // A real recursive lock: the holder may lock again.
-    bool Lock();
-    void Unlock();
-    bool IsLocked() const { return lockCount > 0; }
-    bool LockLooper() { return Lock(); }
+    bool Lock() { return lock.Lock(); }
+    void Unlock() { lock.Unlock(); }
+    bool IsLocked() const { return lock.IsLocked(); }
 
     void AddHandler(BHandler* handler);
     bool RemoveHandler(BHandler* handler);
@@ -65,8 +64,7 @@ private:
     struct Queue;
     std::unique_ptr<Queue> queue;
     std::set<BHandler*> handlers;
-    std::recursive_mutex lock;
-    int32 lockCount = 0;
+    RecursiveLock lock;
     int32 blockDepth = 0;
     BMessage* currentMessage = nullptr;
 };

@@ -35,7 +35,6 @@ public:
     bool IsRadioMode() const { return radioMode; }
     // The owner shows the marked item's label in place of the menu's name.
     void SetLabelFromMarked(bool on);
-    bool IsLabelFromMarked() const { return labelFromMarked; }
     status_t SetTargetForItems(BHandler* handler);
 
     // The view that shows the menu (a menu bar or a menu field), and its owner menu item.
@@ -54,7 +53,7 @@ protected:
 
 private:
     std::string name;
-    QMenu* widget;
+    QMenu* widget = nullptr;
     std::vector<BMenuItem*> items;
     bool radioMode = false;
     bool labelFromMarked = false;

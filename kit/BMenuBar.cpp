@@ -100,11 +100,6 @@ bool BMenuBar::AddItem(BMenu* menu)
     return true;
 }
 
-BMenu* BMenuBar::SubmenuAt(int32 index) const
-{
-    return index >= 0 && size_t(index) < menus.size() ? menus[size_t(index)] : nullptr;
-}
-
 void BMenuBar::GetPreferredSize(float* width, float* height)
 {
     // A bar keeps its width and takes the height its font needs.

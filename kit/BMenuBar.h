@@ -17,7 +17,6 @@ public:
     // Takes ownership of the menu.
     bool AddItem(BMenu* menu);
     int32 CountItems() const { return int32(menus.size()); }
-    BMenu* SubmenuAt(int32 index) const;
     void GetPreferredSize(float* width, float* height) override;
 
 private:

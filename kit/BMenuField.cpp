@@ -8,69 +8,52 @@
 #include <QMenu>
 #include <QPushButton>
 
-struct BMenuField::Parts {
-    QWidget* box = nullptr;
-    QLabel* label = nullptr;
-    QPushButton* button = nullptr;
-};
-
 namespace {
-BMenuField::Parts* MakeParts()
-{
-    auto* parts = new BMenuField::Parts;
-    parts->box = new QWidget;
-    parts->label = new QLabel(parts->box);
-    parts->button = new QPushButton(parts->box);
-    parts->box->setFocusProxy(parts->button);
-    return parts;
-}
+QPushButton* ButtonOf(const LabelledWidgets* widgets) { return static_cast<QPushButton*>(widgets->control); }
 } // namespace
 
 BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
                        uint32 resizingMode, uint32 flags)
-    : BMenuField(frame, name, label, menu, resizingMode, flags, MakeParts())
+    : BMenuField(frame, name, label, menu, resizingMode, flags, new LabelledWidgets(new QPushButton))
 {
 }
 
 BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
-                       uint32 resizingMode, uint32 flags, Parts* made)
-    : BView(frame, name, resizingMode, flags, made->box), parts(made), menu(menu)
+                       uint32 resizingMode, uint32 flags, LabelledWidgets* made)
+    : BView(frame, name, resizingMode, flags, made->box), widgets(made), menu(menu)
 {
-    parts->label->setText(ToQString(label));
-    divider = label && *label ? StringWidth(label) + 5 : 0;
+    widgets->label->setText(ToQString(label));
+    widgets->FitDivider(this, label);
     if (menu != nullptr) {
         menu->owner = this;
-        parts->button->setMenu(MenuWidget(menu));
+        ButtonOf(widgets)->setMenu(MenuWidget(menu));
     }
     MenuLabelChanged();
-    Layout();
+    widgets->Place(Bounds());
 }
 
 BMenuField::~BMenuField()
 {
     delete menu;
-    delete parts;
+    delete widgets;
 }
 
 const char* BMenuField::Label() const
 {
-    cache = parts->label->text().toStdString();
+    cache = widgets->label->text().toStdString();
     return cache.c_str();
 }
 
-void BMenuField::SetDivider(float newDivider)
+void BMenuField::SetDivider(float divider)
 {
-    divider = newDivider;
-    Layout();
+    widgets->divider = divider;
+    widgets->Place(Bounds());
 }
+
+float BMenuField::Divider() const { return widgets->divider; }
 
 const char* BMenuField::MenuLabel() const { return menu ? menu->ShownLabel() : ""; }
 
-void BMenuField::MenuLabelChanged() { parts->button->setText(ToQString(MenuLabel())); }
+void BMenuField::MenuLabelChanged() { ButtonOf(widgets)->setText(ToQString(MenuLabel())); }
 
-void BMenuField::FrameResized(float, float) { Layout(); }
-
-void BMenuField::Layout()
-{
-    PlaceLabelled(parts->label, parts->button, divider, Bounds());
-}
+void BMenuField::FrameResized(float, float) { widgets->Place(Bounds()); }

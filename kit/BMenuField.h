@@ -4,6 +4,7 @@
 #include "BView.h"
 
 class BMenu;
+struct LabelledWidgets;
 
 class BMenuField : public BView {
 public:
@@ -17,23 +18,19 @@ public:
     const char* Label() const;
     // The label takes the first divider pixels, the menu button the rest.
     void SetDivider(float divider);
-    float Divider() const { return divider; }
+    float Divider() const;
     // The text the menu button shows.
     const char* MenuLabel() const;
 
     void FrameResized(float width, float height) override;
 
-    struct Parts;
-
 private:
     friend class BMenu;
     BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
-               uint32 resizingMode, uint32 flags, Parts* parts);
+               uint32 resizingMode, uint32 flags, LabelledWidgets* widgets);
     void MenuLabelChanged();
-    void Layout();
 
-    Parts* parts;
-    BMenu* menu;
-    float divider = 0;
+    LabelledWidgets* widgets = nullptr;  // owned; the box is the view's widget
+    BMenu* menu = nullptr;
     mutable std::string cache;
 };

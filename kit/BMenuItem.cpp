@@ -70,13 +70,6 @@ void BMenuItem::SetLabel(const char* newLabel)
         menu->MarkChanged();
 }
 
-char BMenuItem::Shortcut(uint32* outModifiers) const
-{
-    if (outModifiers)
-        *outModifiers = modifiers;
-    return shortcut;
-}
-
 void BMenuItem::SetMarked(bool newMarked)
 {
     if (newMarked == marked)

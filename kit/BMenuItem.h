@@ -18,7 +18,6 @@ public:
 
     const char* Label() const { return label.c_str(); }
     void SetLabel(const char* label);
-    char Shortcut(uint32* modifiers = nullptr) const;
     void SetMarked(bool marked);
     bool IsMarked() const { return marked; }
     void SetEnabled(bool enabled);

@@ -40,21 +40,11 @@ status_t BMessage::AddInt32(const char* name, int32 value)
     return Add(name, B_INT32_TYPE, &value, sizeof value);
 }
 
-status_t BMessage::AddBool(const char* name, bool value)
-{
-    return Add(name, B_BOOL_TYPE, &value, sizeof value);
-}
-
 status_t BMessage::AddString(const char* name, const char* text)
 {
     if (text == nullptr)
         return B_BAD_VALUE;
     return Add(name, B_STRING_TYPE, text, std::strlen(text) + 1);
-}
-
-status_t BMessage::AddPointer(const char* name, const void* pointer)
-{
-    return Add(name, B_POINTER_TYPE, &pointer, sizeof pointer);
 }
 
 status_t BMessage::AddRef(const char* name, const entry_ref* ref)
@@ -87,30 +77,12 @@ status_t BMessage::FindInt32(const char* name, int32 index, int32* value) const
     return status;
 }
 
-status_t BMessage::FindBool(const char* name, bool* value) const
-{
-    const std::vector<uint8>* item = nullptr;
-    status_t status = Find(name, B_BOOL_TYPE, 0, &item);
-    if (status == B_OK)
-        std::memcpy(value, item->data(), sizeof *value);
-    return status;
-}
-
 status_t BMessage::FindString(const char* name, const char** text) const
 {
     const std::vector<uint8>* item = nullptr;
     status_t status = Find(name, B_STRING_TYPE, 0, &item);
     if (status == B_OK)
         *text = reinterpret_cast<const char*>(item->data());
-    return status;
-}
-
-status_t BMessage::FindPointer(const char* name, void** pointer) const
-{
-    const std::vector<uint8>* item = nullptr;
-    status_t status = Find(name, B_POINTER_TYPE, 0, &item);
-    if (status == B_OK)
-        std::memcpy(pointer, item->data(), sizeof *pointer);
     return status;
 }
 
@@ -156,14 +128,4 @@ status_t BMessage::ReplaceInt32(const char* name, int32 value)
 status_t BMessage::RemoveName(const char* name)
 {
     return fields.erase(name ? name : "") ? B_OK : B_NAME_NOT_FOUND;
-}
-
-status_t BMessage::GetInfo(const char* name, type_code* type, int32* count) const
-{
-    auto it = fields.find(name ? name : "");
-    if (it == fields.end())
-        return B_NAME_NOT_FOUND;
-    *type = it->second.type;
-    *count = int32(it->second.items.size());
-    return B_OK;
 }

@@ -18,9 +18,7 @@ public:
 
     // Adding appends one item to the named field; a field keeps the type of its first item.
     status_t AddInt32(const char* name, int32 value);
-    status_t AddBool(const char* name, bool value);
     status_t AddString(const char* name, const char* text);
-    status_t AddPointer(const char* name, const void* pointer);
     status_t AddRef(const char* name, const entry_ref* ref);
     status_t AddData(const char* name, type_code type, const void* data, ssize_t numBytes,
                      bool isFixedSize = true, int32 count = 1);
@@ -29,9 +27,7 @@ public:
     // B_BAD_INDEX past the last item; the output is left untouched then.
     status_t FindInt32(const char* name, int32* value) const;
     status_t FindInt32(const char* name, int32 index, int32* value) const;
-    status_t FindBool(const char* name, bool* value) const;
     status_t FindString(const char* name, const char** text) const;
-    status_t FindPointer(const char* name, void** pointer) const;
     status_t FindRef(const char* name, entry_ref* ref) const;
     status_t FindData(const char* name, type_code type, const void** data, ssize_t* numBytes) const;
     status_t FindData(const char* name, type_code type, int32 index, const void** data,
@@ -39,10 +35,6 @@ public:
 
     status_t ReplaceInt32(const char* name, int32 value);
     status_t RemoveName(const char* name);
-    bool HasField(const char* name) const { return fields.count(name) != 0; }
-    status_t GetInfo(const char* name, type_code* type, int32* count) const;
-    int32 CountNames() const { return int32(fields.size()); }
-    void MakeEmpty() { fields.clear(); }
 
 private:
     struct Field {

@@ -21,8 +21,8 @@ public:
 private:
     static BRect FrameAround(const BView* target, bool horizontal, bool vertical, border_style border);
 
-    BView* target;
-    border_style border;
+    BView* target = nullptr;
+    border_style border{};
     QScrollBar* horizontalBar = nullptr;
     QScrollBar* verticalBar = nullptr;
 };

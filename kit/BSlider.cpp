@@ -10,7 +10,7 @@
 #include <algorithm>
 
 
-struct BSlider::Parts {
+struct BSlider::Widgets {
     QWidget* box = nullptr;
     QLabel* label = nullptr;
     QLabel* value = nullptr;
@@ -23,50 +23,50 @@ namespace {
 // Page Up and Page Down move the thumb by a tenth of the range.
 constexpr int PAGES_PER_RANGE = 10;
 
-BSlider::Parts* MakeParts()
+BSlider::Widgets* MakeWidgets()
 {
-    auto* parts = new BSlider::Parts;
-    parts->box = new QWidget;
-    auto* grid = new QGridLayout(parts->box);
+    auto* widgets = new BSlider::Widgets;
+    widgets->box = new QWidget;
+    auto* grid = new QGridLayout(widgets->box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
-    parts->label = new QLabel;
-    parts->value = new QLabel;
-    parts->value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    parts->slider = new QSlider(Qt::Horizontal);
-    parts->minLabel = new QLabel;
-    parts->maxLabel = new QLabel;
-    parts->maxLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(parts->label, 0, 0);
-    grid->addWidget(parts->value, 0, 1);
-    grid->addWidget(parts->slider, 1, 0, 1, 2);
-    grid->addWidget(parts->minLabel, 2, 0);
-    grid->addWidget(parts->maxLabel, 2, 1);
-    parts->minLabel->hide();
-    parts->maxLabel->hide();
-    parts->box->setFocusProxy(parts->slider);
-    return parts;
+    widgets->label = new QLabel;
+    widgets->value = new QLabel;
+    widgets->value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    widgets->slider = new QSlider(Qt::Horizontal);
+    widgets->minLabel = new QLabel;
+    widgets->maxLabel = new QLabel;
+    widgets->maxLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(widgets->label, 0, 0);
+    grid->addWidget(widgets->value, 0, 1);
+    grid->addWidget(widgets->slider, 1, 0, 1, 2);
+    grid->addWidget(widgets->minLabel, 2, 0);
+    grid->addWidget(widgets->maxLabel, 2, 1);
+    widgets->minLabel->hide();
+    widgets->maxLabel->hide();
+    widgets->box->setFocusProxy(widgets->slider);
+    return widgets;
 }
 } // namespace
 
 BSlider::BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
                  int32 maxValue, uint32 resizingMode, uint32 flags)
-    : BSlider(frame, name, label, message, minValue, maxValue, resizingMode, flags, MakeParts())
+    : BSlider(frame, name, label, message, minValue, maxValue, resizingMode, flags, MakeWidgets())
 {
 }
 
 BSlider::BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
-                 int32 maxValue, uint32 resizingMode, uint32 flags, Parts* made)
-    : BControl(frame, name, label, message, resizingMode, flags, made->box), parts(made),
+                 int32 maxValue, uint32 resizingMode, uint32 flags, Widgets* made)
+    : BControl(frame, name, label, message, resizingMode, flags, made->box), widgets(made),
       minValue(minValue), maxValue(maxValue)
 {
-    parts->slider->setRange(minValue, maxValue);
-    parts->slider->setPageStep(std::max(1, (maxValue - minValue) / PAGES_PER_RANGE));
-    parts->slider->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::NoFocus);
+    widgets->slider->setRange(minValue, maxValue);
+    widgets->slider->setPageStep(std::max(1, (maxValue - minValue) / PAGES_PER_RANGE));
+    widgets->slider->setFocusPolicy((flags & B_NAVIGABLE) ? Qt::StrongFocus : Qt::NoFocus);
     SetValue(minValue);
     LabelChanged();
     ShowValue();
-    QObject::connect(parts->slider, &QSlider::valueChanged, parts->slider, [this](int value) {
+    QObject::connect(widgets->slider, &QSlider::valueChanged, widgets->slider, [this](int value) {
         if (value == Value())
             return;
         SetValue(value);
@@ -74,31 +74,23 @@ BSlider::BSlider(BRect frame, const char* name, const char* label, BMessage* mes
     });
 }
 
-BSlider::~BSlider() { delete parts; }
-
-void BSlider::GetLimits(int32* minimum, int32* maximum) const
-{
-    if (minimum)
-        *minimum = minValue;
-    if (maximum)
-        *maximum = maxValue;
-}
+BSlider::~BSlider() { delete widgets; }
 
 void BSlider::SetLimitLabels(const char* minLabel, const char* maxLabel)
 {
-    parts->minLabel->setText(ToQString(minLabel));
-    parts->maxLabel->setText(ToQString(maxLabel));
-    parts->minLabel->setVisible(minLabel && *minLabel);
-    parts->maxLabel->setVisible(maxLabel && *maxLabel);
+    widgets->minLabel->setText(ToQString(minLabel));
+    widgets->maxLabel->setText(ToQString(maxLabel));
+    widgets->minLabel->setVisible(minLabel && *minLabel);
+    widgets->maxLabel->setVisible(maxLabel && *maxLabel);
 }
 
-void BSlider::LabelChanged() { parts->label->setText(ToQString(Label())); }
+void BSlider::LabelChanged() { widgets->label->setText(ToQString(Label())); }
 
 void BSlider::ValueChanged()
 {
-    if (parts->slider->value() != Value())
-        parts->slider->setValue(Value());
+    if (widgets->slider->value() != Value())
+        widgets->slider->setValue(Value());
     ShowValue();
 }
 
-void BSlider::ShowValue() { parts->value->setText(QString::number(Value())); }
+void BSlider::ShowValue() { widgets->value->setText(QString::number(Value())); }

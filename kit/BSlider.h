@@ -11,11 +11,10 @@ public:
             uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
     ~BSlider() override;
 
-    void GetLimits(int32* minimum, int32* maximum) const;
     // Texts under the two ends of the bar.
     void SetLimitLabels(const char* minLabel, const char* maxLabel);
 
-    struct Parts;
+    struct Widgets;
 
 protected:
     void LabelChanged() override;
@@ -23,10 +22,10 @@ protected:
 
 private:
     BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
-            int32 maxValue, uint32 resizingMode, uint32 flags, Parts* parts);
+            int32 maxValue, uint32 resizingMode, uint32 flags, Widgets* widgets);
     void ShowValue();
 
-    Parts* parts;
-    int32 minValue;
-    int32 maxValue;
+    Widgets* widgets = nullptr;
+    int32 minValue = 0;
+    int32 maxValue = 0;
 };

@@ -12,7 +12,6 @@ public:
     BString(const std::string& text) : data(text) {}
 
     const char* String() const { return data.c_str(); }
-    int32 Length() const { return int32(data.size()); }
     bool IsEmpty() const { return data.empty(); }
 
     BString& SetTo(const char* text)

@@ -7,76 +7,59 @@
 #include <QLineEdit>
 #include <QWidget>
 
-struct BTextControl::Parts {
-    QWidget* box = nullptr;
-    QLabel* label = nullptr;
-    QLineEdit* field = nullptr;
-};
-
 namespace {
-BTextControl::Parts* MakeParts()
-{
-    auto* parts = new BTextControl::Parts;
-    parts->box = new QWidget;
-    parts->label = new QLabel(parts->box);
-    parts->field = new QLineEdit(parts->box);
-    parts->box->setFocusProxy(parts->field);
-    return parts;
-}
+QLineEdit* FieldOf(const LabelledWidgets* widgets) { return static_cast<QLineEdit*>(widgets->control); }
 } // namespace
 
 BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
                            BMessage* message, uint32 resizingMode, uint32 flags)
-    : BTextControl(frame, name, label, text, message, resizingMode, flags, MakeParts())
+    : BTextControl(frame, name, label, text, message, resizingMode, flags, new LabelledWidgets(new QLineEdit))
 {
 }
 
 BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
-                           BMessage* message, uint32 resizingMode, uint32 flags, Parts* made)
-    : BControl(frame, name, label, message, resizingMode, flags, made->box), parts(made)
+                           BMessage* message, uint32 resizingMode, uint32 flags, LabelledWidgets* made)
+    : BControl(frame, name, label, message, resizingMode, flags, made->box), widgets(made)
 {
-    parts->label->setText(ToQString(Label()));
-    parts->field->setText(ToQString(text));
-    divider = label && *label ? StringWidth(label) + 5 : 0;
-    QObject::connect(parts->field, &QLineEdit::returnPressed, parts->field, [this] { Invoke(); });
-    Layout();
+    widgets->label->setText(ToQString(Label()));
+    FieldOf(widgets)->setText(ToQString(text));
+    widgets->FitDivider(this, label);
+    QObject::connect(FieldOf(widgets), &QLineEdit::returnPressed, widgets->control, [this] { Invoke(); });
+    widgets->Place(Bounds());
 }
 
-BTextControl::~BTextControl() { delete parts; }
+BTextControl::~BTextControl() { delete widgets; }
 
 const char* BTextControl::Text() const
 {
-    textCache = parts->field->text().toStdString();
+    textCache = FieldOf(widgets)->text().toStdString();
     return textCache.c_str();
 }
 
-void BTextControl::SetText(const char* text) { parts->field->setText(ToQString(text)); }
+void BTextControl::SetText(const char* text) { FieldOf(widgets)->setText(ToQString(text)); }
 
-void BTextControl::SetDivider(float newDivider)
+void BTextControl::SetDivider(float divider)
 {
-    divider = newDivider;
-    Layout();
+    widgets->divider = divider;
+    widgets->Place(Bounds());
 }
+
+float BTextControl::Divider() const { return widgets->divider; }
 
 void BTextControl::MakeFocus(bool focus)
 {
     if (focus)
-        parts->field->setFocus(Qt::OtherFocusReason);
+        widgets->control->setFocus(Qt::OtherFocusReason);
     else
-        parts->field->clearFocus();
+        widgets->control->clearFocus();
 }
 
-void BTextControl::LabelChanged() { parts->label->setText(ToQString(Label())); }
+void BTextControl::LabelChanged() { widgets->label->setText(ToQString(Label())); }
 
 void BTextControl::FontChanged()
 {
-    parts->label->setFont(WidgetOf(this)->font());
-    parts->field->setFont(WidgetOf(this)->font());
+    widgets->label->setFont(WidgetOf(this)->font());
+    widgets->control->setFont(WidgetOf(this)->font());
 }
 
-void BTextControl::FrameResized(float, float) { Layout(); }
-
-void BTextControl::Layout()
-{
-    PlaceLabelled(parts->label, parts->field, divider, Bounds());
-}
+void BTextControl::FrameResized(float, float) { widgets->Place(Bounds()); }

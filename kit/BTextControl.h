@@ -3,6 +3,8 @@
 
 #include "BControl.h"
 
+struct LabelledWidgets;
+
 class BTextControl : public BControl {
 public:
     BTextControl(BRect frame, const char* name, const char* label, const char* text,
@@ -14,12 +16,10 @@ public:
     void SetText(const char* text);
     // The label takes the first divider pixels, the field the rest.
     void SetDivider(float divider);
-    float Divider() const { return divider; }
+    float Divider() const;
     void MakeFocus(bool focus = true) override;
 
     void FrameResized(float width, float height) override;
-
-    struct Parts;
 
 protected:
     void LabelChanged() override;
@@ -27,10 +27,8 @@ protected:
 
 private:
     BTextControl(BRect frame, const char* name, const char* label, const char* text,
-                 BMessage* message, uint32 resizingMode, uint32 flags, Parts* parts);
-    void Layout();
+                 BMessage* message, uint32 resizingMode, uint32 flags, LabelledWidgets* widgets);
 
-    Parts* parts;
-    float divider = 0;
+    LabelledWidgets* widgets = nullptr;  // owned; the box is the view's widget
     mutable std::string textCache;
 };

@@ -287,21 +287,6 @@ status_t BTranslatorRoster::GetAllTranslators(translator_id** outList, int32* ou
     return B_OK;
 }
 
-status_t BTranslatorRoster::GetTranslatorInfo(translator_id id, const char** outName, const char** outInfo,
-                                              int32* outVersion) const
-{
-    const Translator* translator = Find(id);
-    if (translator == nullptr)
-        return B_NO_TRANSLATOR;
-    if (outName)
-        *outName = translator->kind->translatorName;
-    if (outInfo)
-        *outInfo = translator->kind->info;
-    if (outVersion)
-        *outVersion = TRANSLATOR_VERSION;
-    return B_OK;
-}
-
 status_t BTranslatorRoster::GetOutputFormats(translator_id id, const translation_format** outFormats,
                                              int32* outCount) const
 {

@@ -21,8 +21,6 @@ public:
 
     // A new[] list of the translators' ids, in the roster's order; the caller delete[]s it.
     status_t GetAllTranslators(translator_id** outList, int32* outCount) const;
-    status_t GetTranslatorInfo(translator_id id, const char** outName, const char** outInfo,
-                               int32* outVersion) const;
     // The formats the translator writes: the raw bitmap format first, then its own format.
     // The list belongs to the roster.
     status_t GetOutputFormats(translator_id id, const translation_format** outFormats,

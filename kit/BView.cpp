@@ -5,6 +5,7 @@
 #include "BWindow.h"
 #include "KitPrivate.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -45,7 +46,19 @@ private:
 };
 } // namespace
 
-void PlaceLabelled(QWidget* label, QWidget* control, float divider, const BRect& bounds)
+LabelledWidgets::LabelledWidgets(QWidget* control) : box(new QWidget), label(new QLabel(box)), control(control)
+{
+    control->setParent(box);
+    box->setFocusProxy(control);
+}
+
+void LabelledWidgets::FitDivider(const BView* view, const char* labelText)
+{
+    constexpr float LABEL_GAP = 5;
+    divider = labelText && *labelText ? view->StringWidth(labelText) + LABEL_GAP : 0;
+}
+
+void LabelledWidgets::Place(const BRect& bounds) const
 {
     const int width = bounds.IntegerWidth() + 1;
     const int height = bounds.IntegerHeight() + 1;
@@ -143,15 +156,6 @@ bool BView::RemoveChild(BView* view)
     if (view->widget != nullptr)
         view->widget->setParent(nullptr);
     return true;
-}
-
-bool BView::RemoveSelf()
-{
-    if (parent != nullptr)
-        return parent->RemoveChild(this);
-    if (window != nullptr)
-        return window->RemoveChild(this);
-    return false;
 }
 
 BView* BView::ChildAt(int32 index) const
@@ -291,7 +295,7 @@ void BView::DrawBitmap(const BBitmap* source) { DrawBitmap(source, BPoint(0, 0))
 void BView::DrawBitmap(const BBitmap* source, BPoint where)
 {
     if (source != nullptr && painter != nullptr)
-        painter->drawImage(QPointF(where.x, where.y), source->Image());
+        painter->drawImage(QPointF(where.x, where.y), ImageOf(source));
 }
 
 void BView::Invalidate() { widget->update(); }

@@ -32,7 +32,6 @@ public:
     // ---- the tree ----
     void AddChild(BView* view);
     bool RemoveChild(BView* view);
-    bool RemoveSelf();
     int32 CountChildren() const { return int32(children.size()); }
     BView* ChildAt(int32 index) const;
     BView* Parent() const { return parent; }
@@ -44,9 +43,7 @@ public:
     BRect Bounds() const { return BRect(0, 0, frame.Width(), frame.Height()); }
     void MoveTo(float x, float y);
     void MoveTo(BPoint where) { MoveTo(where.x, where.y); }
-    void MoveBy(float dx, float dy) { MoveTo(frame.left + dx, frame.top + dy); }
     void ResizeTo(float width, float height);
-    void ResizeBy(float dw, float dh) { ResizeTo(frame.Width() + dw, frame.Height() + dh); }
     virtual void GetPreferredSize(float* width, float* height);
     virtual void ResizeToPreferred();
     uint32 ResizingMode() const { return resizingMode; }
@@ -65,13 +62,11 @@ public:
     rgb_color HighColor() const { return highColor; }
     void SetLowColor(rgb_color color) { lowColor = color; }
     void SetLowColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetLowColor(MakeColor(r, g, b, a)); }
-    rgb_color LowColor() const { return lowColor; }
     void SetFont(const BFont* font);
     void GetFont(BFont* font) const { *font = this->font; }
     float StringWidth(const char* text) const { return font.StringWidth(text); }
     void MovePenTo(BPoint where) { pen = where; }
     void MovePenTo(float x, float y) { pen = BPoint(x, y); }
-    BPoint PenLocation() const { return pen; }
 
     void FillRect(BRect rect, pattern p = B_SOLID_HIGH);
     void StrokeLine(BPoint start, BPoint end, pattern p = B_SOLID_HIGH);
@@ -105,8 +100,8 @@ private:
 
     QWidget* widget = nullptr;
     BRect frame;
-    uint32 resizingMode;
-    uint32 flags;
+    uint32 resizingMode = 0;
+    uint32 flags = 0;
     BView* parent = nullptr;
     BWindow* window = nullptr;
     BBitmap* bitmap = nullptr;       // the bitmap this view draws into, if any

@@ -1,6 +1,7 @@
 // Conversions between kit values and Qt values; for the kit's own sources only.
 #pragma once
 
+#include "AlertSeam.h"
 #include "BFont.h"
 #include "InterfaceDefs.h"
 #include "Rect.h"
@@ -10,11 +11,17 @@
 #include <QRect>
 #include <QString>
 
+class BBitmap;
 class BView;
+class QImage;
+class QLabel;
 class QPaintEvent;
 class QWidget;
 
 QFont ToolkitFont(const BFont& font);
+
+// The alert seam's toolkit runner: shows the record as a BAlert does.
+int32 RunToolkitAlert(const AlertRecord& record);
 
 // A kit rectangle includes its right and bottom edges.
 inline QRect ToQRect(const BRect& r)
@@ -26,17 +33,30 @@ inline BRect ToBRect(const QRect& r)
     return BRect(float(r.left()), float(r.top()), float(r.right()), float(r.bottom()));
 }
 inline QColor ToQColor(rgb_color c) { return QColor(c.red, c.green, c.blue); }
-inline rgb_color ToRgb(const QColor& c)
-{
-    return MakeColor(uint8(c.red()), uint8(c.green()), uint8(c.blue()), 255);
-}
 inline QString ToQString(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
 // Set on an alert's box: input to it passes even though its parent window is blocked.
 constexpr const char* ALERT_BOX_PROPERTY = "kitAlertBox";
 
-// Places a label in the first divider pixels of bounds and the control in the rest.
-void PlaceLabelled(QWidget* label, QWidget* control, float divider, const BRect& bounds);
+// A label and a control side by side in one box widget, which owns both: the make-up that
+// the menu field and the text control share.
+struct LabelledWidgets {
+    // Makes the box around a new label and the control; the control takes the box's focus.
+    explicit LabelledWidgets(QWidget* control);
+
+    // The divider a label starts with: its width in the view's font and a gap; 0 without one.
+    void FitDivider(const BView* view, const char* labelText);
+    // Places the label in the first divider pixels of bounds and the control in the rest.
+    void Place(const BRect& bounds) const;
+
+    QWidget* box = nullptr;
+    QLabel* label = nullptr;
+    QWidget* control = nullptr;
+    float divider = 0;
+};
+
+// The toolkit image of a bitmap, for the kit's own drawing and encoding.
+QImage& ImageOf(const BBitmap* bitmap);
 
 // The window whose frame widget that is, or null.
 class BWindow;

@@ -38,11 +38,6 @@ struct BRect {
     {
         return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
     }
-    constexpr bool Intersects(const BRect& o) const
-    {
-        return IsValid() && o.IsValid() && left <= o.right && o.left <= right && top <= o.bottom &&
-               o.top <= bottom;
-    }
 
     constexpr BRect& OffsetBy(float dx, float dy)
     {

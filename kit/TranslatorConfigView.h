@@ -28,7 +28,7 @@ public:
     void MessageReceived(BMessage* message) override;
 
 private:
-    translator_option option;
-    BMessage* settings;
+    translator_option option{};
+    BMessage* settings = nullptr;
     BControl* control = nullptr;
 };

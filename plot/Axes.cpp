@@ -91,6 +91,15 @@ bool Usable(double interval)
     return interval != 0.0 && std::isfinite(interval);
 }
 
+// a + b, held to the range of int: a tick on an edge far off the device must not overflow,
+// the clipper then drops it.
+int AddSaturated(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 // floor(log10 |v|); 0 for a value whose logarithm is not finite (0, infinity, NaN).
 long long FloorLog10(double v)
 {
@@ -422,9 +431,9 @@ void BPLCore::plxtik(int x, int y, int below, int above)
 {
     plP_draphy(x, y);
     if (below != 0)
-        plP_draphy(x, y - below);
+        plP_draphy(x, AddSaturated(y, -below));
     if (above != 0)
-        plP_draphy(x, y + above);
+        plP_draphy(x, AddSaturated(y, above));
     plP_draphy(x, y);
 }
 
@@ -434,9 +443,9 @@ void BPLCore::plytik(int x, int y, int left, int right)
 {
     plP_draphy(x, y);
     if (left != 0)
-        plP_draphy(x - left, y);
+        plP_draphy(AddSaturated(x, -left), y);
     if (right != 0)
-        plP_draphy(x + right, y);
+        plP_draphy(AddSaturated(x, right), y);
     plP_draphy(x, y);
 }
 

@@ -16,6 +16,18 @@ struct PDFstrm {
     long bufferLast = 0;
 };
 
+// A device's pixel ranges (physical x 0..width, y 0..height) and its resolution.
+struct DeviceGeometry {
+    int width = 0;
+    int height = 0;
+    double pixelsPerMm = 0;
+};
+
+// The resolution of the bitmap plot view, in pixels per mm.
+inline constexpr double PLOT_VIEW_PIXELS_PER_MM = 3.5714;
+// The graph window's plot: a 441 x 397 pixel bitmap view.
+inline constexpr DeviceGeometry GRAPH_PLOT_DEVICE{440, 396, PLOT_VIEW_PIXELS_PER_MM};
+
 class BPLCore {
 public:
     BPLCore();
@@ -113,6 +125,10 @@ protected:
     // pixel ranges, level 1, the standard font set, subpage sizes, label digits where still
     // 0, clip on the whole device, subpage 1.
     void plP_setupDevice(int width, int height, double pixelsPerMm, FontLoading fonts = FontLoading::Load);
+    void plP_setupDevice(const DeviceGeometry& device, FontLoading fonts = FontLoading::Load)
+    {
+        plP_setupDevice(device.width, device.height, device.pixelsPerMm, fonts);
+    }
     void plP_setphy(int xmin, int xmax, int ymin, int ymax);
     void plP_setpxl(double xpmm, double ypmm);
     void plP_subpInit();

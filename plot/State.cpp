@@ -20,7 +20,7 @@
 
 #include "BPLCore.h"
 
-#include "BAlert.h"
+#include "AlertSeam.h"
 
 #include <cmath>
 #include <limits>
@@ -33,7 +33,7 @@ constexpr const char* ALERT_BUTTON = "Oh?";
 // Shows the core's warning alert and waits until it is dismissed.
 void ShowCoreAlert(const char* title, const char* msg)
 {
-    (new BAlert(title, msg, ALERT_BUTTON, nullptr, nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT))->Go();
+    RunAlert({title, msg, {ALERT_BUTTON}, B_WIDTH_AS_USUAL, B_WARNING_ALERT});
 }
 
 } // namespace

@@ -3,10 +3,6 @@
 
 #include "BBitmap.h"
 
-namespace {
-constexpr double PIXELS_PER_MM = 3.5714;
-} // namespace
-
 VIZEzor::VIZEzor(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags), viewBounds(Bounds())
 {
@@ -15,7 +11,7 @@ VIZEzor::VIZEzor(BRect frame, const char* name, uint32 resizingMode, uint32 flag
     offscreenBitmap->AddChild(offscreenView);
 
     plP_setupDevice(int(viewBounds.right - viewBounds.left), int(viewBounds.bottom - viewBounds.top),
-                    PIXELS_PER_MM);
+                    PLOT_VIEW_PIXELS_PER_MM);
 }
 
 VIZEzor::~VIZEzor()

@@ -11,7 +11,7 @@
 #include "BStringView.h"
 #include "BTextControl.h"
 #include "ElementButton.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 
 #include <cstring>
 
@@ -157,6 +157,6 @@ bool ElementsTableWindow::SearchElement(const char* text, int32& z)
     }
     BString alertText("No element name ");
     alertText << text << " founded!";
-    (new BAlert("", alertText.String(), "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
+    ShowInfoAlert(alertText.String());
     return false;
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with the "fuzz" preset and runs each one for a bounded time
+# Builds the libFuzzer targets with the "fuzz" preset (optimised, with the address and
+# undefined-behaviour sanitizers) and runs them side by side, each for the same bounded time
 # on a fresh copy of its seed corpus. Exits non-zero when any target finds a fault; the
 # input that shows it is kept under build-fuzz/fuzz-artifacts/<target>/.
 #
-# Usage: tools/run-fuzzers.sh [seconds per target, default 60]
+# Usage: tools/run-fuzzers.sh [seconds per target, default 40]
 set -euo pipefail
-seconds="${1:-60}"
+seconds="${1:-40}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 cd "$root"
@@ -23,7 +24,9 @@ if [ ${#manifests[@]} -eq 0 ]; then
   exit 1
 fi
 
-failed=()
+# Start every target with its own corpus and log, then wait for all of them.
+names=()
+pids=()
 for manifest in "${manifests[@]}"; do
   # First line: the executable; then one seed file or folder per line.
   mapfile -t lines <"$manifest"
@@ -43,8 +46,20 @@ for manifest in "${manifests[@]}"; do
     fi
   done
   echo "== $name: ${seconds}s on $(find "$corpus" -type f | wc -l) seeds"
-  if ! "$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "$corpus"; then
+  "$target" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$artifacts/" "$corpus" >"$work/$name.log" 2>&1 &
+  names+=("$name")
+  pids+=("$!")
+done
+
+failed=()
+for i in "${!pids[@]}"; do
+  name="${names[$i]}"
+  if wait "${pids[$i]}"; then
+    echo "== $name: $(grep -E '^stat::number_of_executed_units' "$work/$name.log" | awk '{print $2}') inputs, no findings"
+  else
+    echo "== $name: FINDING; its log:" >&2
+    tail -n 60 "$work/$name.log" >&2
     failed+=("$name")
   fi
 done

@@ -11,8 +11,8 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
 #include "OrvanelApp.h"
+#include "PropertyTable.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,8 +55,7 @@ bool ShootGraphWindow(const std::string& path)
     ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
     if (graph == nullptr || table == nullptr)
         return false;
-    constexpr int32 DENSITY = 6;
-    KitTesting::ChooseMenuItem(graph->GraphView()->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + DENSITY));
+    KitTesting::ChooseMenuItem(graph->GraphView()->PropertyMenu()->FindItem(PropertyCode(DENSITY)));
     for (int32 z : {26, 79}) {
         KitTesting::Click(table->ButtonOf(z));
         ElementsInfoWindow* info = KitTesting::NewestWindow<ElementsInfoWindow>();

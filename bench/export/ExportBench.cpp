@@ -9,7 +9,8 @@
 #include "Entry.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "TemporaryDirectory.h"
+#include "SavePanelMessages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,31 +80,22 @@ translator_id PngTranslator()
     return png;
 }
 
-struct Scratch {
-    Scratch()
-    {
-        char pattern[] = "/tmp/orvanel-bench-XXXXXX";
-        directory = mkdtemp(pattern);
-    }
-    ~Scratch() { fs::remove_all(directory); }
-    fs::path directory;
-};
 
 void BM_SaveBitmapImagePng(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     const std::unique_ptr<BBitmap> plot = MakePlot();
-    const Scratch scratch;
+    const TemporaryDirectory scratch("bench");
     const translator_id png = PngTranslator();
     BMessage message(MSG_SAVE_FILE);
-    message.AddData("translator_id", B_RAW_TYPE, &png, sizeof png);
-    message.AddInt32("translator_format", int32(B_PNG_FORMAT));
-    const entry_ref directory(scratch.directory.c_str());
+    message.AddData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &png, sizeof png);
+    message.AddInt32(TRANSLATOR_FORMAT_FIELD, int32(B_PNG_FORMAT));
+    const entry_ref directory(scratch.String().c_str());
     message.AddRef("directory", &directory);
     message.AddString("name", "graph.png");
     for (auto _ : state)
         SaveBitmapImage(plot.get(), &message);
-    state.counters["bytes"] = double(fs::file_size(scratch.directory / "graph.png"));
+    state.counters["bytes"] = double(fs::file_size(scratch.Path() / "graph.png"));
 }
 BENCHMARK(BM_SaveBitmapImagePng)->Unit(benchmark::kMillisecond);
 
@@ -112,13 +104,13 @@ void BM_EncodePngAtLevel(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     BBitmap* plot = MakePlot().release();
-    const Scratch scratch;
+    const TemporaryDirectory scratch("bench");
     const translator_id png = PngTranslator();
     BMessage settings;
     settings.AddInt32("compression", int32(state.range(0)));
     off_t size = 0;
     for (auto _ : state) {
-        BFile file((scratch.directory / "graph.png").c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
+        BFile file((scratch.Path() / "graph.png").c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
         BBitmapStream stream(plot);
         BTranslatorRoster::Default()->Translate(png, &stream, &settings, &file, B_PNG_FORMAT);
         stream.DetachBitmap(&plot);

@@ -3,17 +3,18 @@
 #include "BBitmap.h"
 #include "BMessage.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
 #include "P_VIZEzor.h"
+#include "PixelLine.h"
+#include "PropertyTable.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
 
-constexpr uint32 DENSITY = MSG_PLOT_PROPERTY_BASE + 6;
 const BRect PLOT_FRAME(5, 27, 445, 423);
 
 struct Segment {
@@ -36,7 +37,7 @@ void UpdateDrawDensity(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     P_VIZEzor plot(PLOT_FRAME);
-    BMessage density(DENSITY);
+    BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
     plot.logScale = state.range(0) != 0;
     for (auto _ : state)
@@ -44,41 +45,24 @@ void UpdateDrawDensity(benchmark::State& state)
 }
 BENCHMARK(UpdateDrawDensity)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same segments by the simplest Bresenham loop into a bare buffer.
+// The floor: the same segments by the kit's line drawer straight into a bare buffer.
 void SameSegmentsStraightIntoPixels(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     RecordingPlot plot(PLOT_FRAME);
-    BMessage density(DENSITY);
+    BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
     plot.segments.clear();
     plot.UpdateDraw();
     const std::vector<Segment> segments = plot.segments;
-    constexpr int width = 441;
-    constexpr int height = 397;
-    std::vector<uint32_t> pixels(width * height, 0xffffffffu);
+    const int width = GRAPH_PLOT_DEVICE.width + 1;
+    const int height = GRAPH_PLOT_DEVICE.height + 1;
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height), 0xffffffffu);
     for (auto _ : state) {
         std::fill(pixels.begin(), pixels.end(), 0xffffffffu);
         for (const Segment& s : segments) {
-            int x0 = s.x1, y0 = 396 - s.y1;
-            const int x1 = s.x2, y1 = 396 - s.y2;
-            const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-            const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-            int error = dx + dy;
-            for (;;) {
-                pixels[size_t(y0 * width + x0)] = 0xff0000ffu;
-                if (x0 == x1 && y0 == y1)
-                    break;
-                const int twice = 2 * error;
-                if (twice >= dy) {
-                    error += dy;
-                    x0 += sx;
-                }
-                if (twice <= dx) {
-                    error += dx;
-                    y0 += sy;
-                }
-            }
+            StrokePixelLine(pixels.data(), width, height, size_t(width) * sizeof(uint32_t), s.x1,
+                            GRAPH_PLOT_DEVICE.height - s.y1, s.x2, GRAPH_PLOT_DEVICE.height - s.y2, 0xff0000ffu);
         }
         benchmark::DoNotOptimize(pixels.data());
     }

@@ -15,10 +15,6 @@
 namespace {
 
 
-// The graph window's plot view: 441 x 397 pixels at 3.5714 pixels per mm.
-constexpr int DEVICE_WIDTH = 440;
-constexpr int DEVICE_HEIGHT = 396;
-constexpr double PIXELS_PER_MM = 3.5714;
 constexpr double X_MIN = -5;
 constexpr double X_MAX = 125;
 constexpr int MARKER_CODE = 0;
@@ -32,7 +28,7 @@ public:
 
     CountingCore()
     {
-        plP_setupDevice(DEVICE_WIDTH, DEVICE_HEIGHT, PIXELS_PER_MM);
+        plP_setupDevice(GRAPH_PLOT_DEVICE);
         plvsta();
     }
 

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -84,6 +85,42 @@ void Click(BView* view)
     ProcessEvents();
 }
 
+namespace {
+// Watches the paint events of top-level windows until every visible one has had one.
+class FirstPaintWatcher : public QObject {
+public:
+    explicit FirstPaintWatcher(std::function<void()> quit) : QObject(qApp), quit(std::move(quit))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Paint && widget != nullptr && widget->isWindow() && !quitting) {
+            painted.insert(widget);
+            bool all = true;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                all = all && (!window->isVisible() || painted.contains(window));
+            if (all) {
+                quitting = true;
+                // After this paint pass has reached the children too.
+                QTimer::singleShot(0, qApp, quit);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> quit;
+    QSet<QWidget*> painted;
+    bool quitting = false;
+};
+} // namespace
+
+void QuitAfterFirstPaint(std::function<void()> quit) { new FirstPaintWatcher(std::move(quit)); }
+
 void TypeText(BView* view, const char* text)
 {
     QWidget* widget = InputWidget(view);
@@ -108,12 +145,6 @@ void PressKey(BWindow* window, char key, uint32 modifiers)
     QWidget* widget = WindowWidget(window);
     QWidget* target = widget->focusWidget() ? widget->focusWidget() : widget;
     QTest::keyClick(target, key, keys);
-    ProcessEvents();
-}
-
-void PressArrow(BView* view, bool right)
-{
-    QTest::keyClick(InputWidget(view), right ? Qt::Key_Right : Qt::Key_Left);
     ProcessEvents();
 }
 
@@ -245,7 +276,7 @@ int CountPixels(const BBitmap* bitmap, rgb_color color, BRect area)
 
 bool SaveBitmapPng(const BBitmap* bitmap, const std::string& path)
 {
-    return bitmap->Image().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PNG");
+    return ImageOf(bitmap).convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "PNG");
 }
 
 bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why)
@@ -255,7 +286,7 @@ bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why
         *why = "cannot read " + path;
         return false;
     }
-    const QImage actual = bitmap->Image().convertToFormat(QImage::Format_RGB32);
+    const QImage actual = ImageOf(bitmap).convertToFormat(QImage::Format_RGB32);
     const QImage wanted = expected.convertToFormat(QImage::Format_RGB32);
     if (actual.size() != wanted.size()) {
         *why = "size differs from " + path;
@@ -271,18 +302,6 @@ bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why
     }
     return true;
 }
-
-AlertRecorder::AlertRecorder(int32 answer, std::function<void(const AlertRecord&)> whileOpen)
-{
-    previous = SetAlertRunner([this, answer, whileOpen](const AlertRecord& record) {
-        alerts.push_back(record);
-        if (whileOpen)
-            whileOpen(record);
-        return answer;
-    });
-}
-
-AlertRecorder::~AlertRecorder() { SetAlertRunner(previous); }
 
 namespace {
 QMessageBox* ShownAlertBox()
@@ -356,7 +375,7 @@ std::unique_ptr<BBitmap> ReadImageFile(const std::string& path)
     const QImage pixels = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     auto bitmap = std::make_unique<BBitmap>(BRect(0, 0, float(pixels.width() - 1), float(pixels.height() - 1)),
                                             B_RGBA32);
-    QImage& target = bitmap->Image();
+    QImage& target = ImageOf(bitmap.get());
     for (int y = 0; y < pixels.height(); ++y)
         std::memcpy(target.scanLine(y), pixels.constScanLine(y), size_t(pixels.width()) * 4);
     return bitmap;

@@ -2,7 +2,7 @@
 // alerts, take screenshots. For tests and tools only.
 #pragma once
 
-#include "BAlert.h"
+#include "AlertRecorder.h"
 #include "BApplication.h"
 #include "BView.h"
 #include "BWindow.h"
@@ -26,6 +26,9 @@ void ProcessEvents();
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
 // Runs code from the event loop, once the current call has returned.
 void RunLater(std::function<void()> code);
+// Runs quit once every visible window has been painted for the first time, so that the
+// start-up probes measure the same span: start, windows shown and painted, quit.
+void QuitAfterFirstPaint(std::function<void()> quit);
 
 // Input through the toolkit's own events.
 void Click(BView* view);
@@ -33,7 +36,6 @@ void TypeText(BView* view, const char* text);
 void PressEnter(BView* view);
 // A key with modifiers (B_COMMAND_KEY, B_SHIFT_KEY) typed into the window.
 void PressKey(BWindow* window, char key, uint32 modifiers);
-void PressArrow(BView* view, bool right);
 enum class Arrow { Left, Right, Up, Down };
 void PressArrow(BView* view, Arrow arrow);
 // A click at a point of what the view shows, relative to its top-left corner.
@@ -78,6 +80,18 @@ void PaintNow(const BWindow* window);
 bool SaveBitmapPng(const BBitmap* bitmap, const std::string& path);
 bool MatchesPng(const BBitmap* bitmap, const std::string& path, std::string* why);
 
+// The application's windows that are a W and not quitting, in the order they came.
+template <class W>
+std::vector<W*> WindowsOf()
+{
+    std::vector<W*> found;
+    for (int32 i = 0; be_app != nullptr && i < be_app->CountWindows(); ++i) {
+        if (auto* window = dynamic_cast<W*>(be_app->WindowAt(i)); window != nullptr && !window->IsQuitting())
+            found.push_back(window);
+    }
+    return found;
+}
+
 // The application's newest window that is a W, or null.
 template <class W>
 W* NewestWindow()
@@ -107,22 +121,6 @@ std::vector<T*> FindViews(const BWindow* window)
         visit(window->ChildAt(i));
     return found;
 }
-
-// Records every alert instead of showing it and answers with button `answer`. With
-// whileOpen, each alert is held open while whileOpen runs: its looper waits as in Go, so
-// the test can send input and messages to the blocked window before the answer.
-class AlertRecorder {
-public:
-    explicit AlertRecorder(int32 answer = 0, std::function<void(const AlertRecord&)> whileOpen = {});
-    ~AlertRecorder();
-    AlertRecorder(const AlertRecorder&) = delete;
-    AlertRecorder& operator=(const AlertRecorder&) = delete;
-
-    std::vector<AlertRecord> alerts;
-
-private:
-    AlertRunner previous;
-};
 
 // The toolkit's own alert box now on screen, as the user reads it.
 struct ShownAlert {

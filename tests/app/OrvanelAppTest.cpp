@@ -10,10 +10,12 @@
 #include "ElementsInfoWindow.h"
 #include "P_VIZEzor.h"
 #include "ElementsTableWindow.h"
+#include "CapturedStderr.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "OrvanelApp.h"
 #include "OrvanelMain.h"
+#include "PropertyTable.h"
 #include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +135,7 @@ TEST(OrvanelApp, ShowElementMarksTheGraphWhileTheAboutBoxIsOpen)
     ElementsTableWindow* table = NewestWindow<ElementsTableWindow>();
     ASSERT_NE(graph, nullptr);
     ASSERT_NE(table, nullptr);
-    ChooseMenuItem(graph->GraphView()->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + 6));
+    ChooseMenuItem(graph->GraphView()->PropertyMenu()->FindItem(PropertyCode(DENSITY)));
     Click(table->ButtonOf(26));
     ElementsInfoWindow* info = NewestWindow<ElementsInfoWindow>();
     ASSERT_NE(info, nullptr);
@@ -160,9 +162,9 @@ TEST(OrvanelMain, WithoutADisplaySaysHowToRunAndFails)
     ScopedEnvironment platform("QT_QPA_PLATFORM", std::nullopt);
     ScopedEnvironment x11("DISPLAY", std::nullopt);
     ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     EXPECT_EQ(OrvanelMain("./build/app/orvanel"), 2);
-    const std::string message = testing::internal::GetCapturedStderr();
+    const std::string message = captured.Text();
     EXPECT_NE(message.find("no display"), std::string::npos);
     EXPECT_NE(message.find("xvfb-run -a ./build/app/orvanel"), std::string::npos);
 }

@@ -229,11 +229,11 @@ Symbols Range(std::string_view first, std::string_view last)
     return result;
 }
 
-Symbols Joined(std::initializer_list<Symbols> parts)
+Symbols Joined(std::initializer_list<Symbols> pieces)
 {
     Symbols result;
-    for (const Symbols& part : parts)
-        result.insert(result.end(), part.begin(), part.end());
+    for (const Symbols& piece : pieces)
+        result.insert(result.end(), piece.begin(), piece.end());
     return result;
 }
 

@@ -10,7 +10,8 @@
 #include "Entry.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "TemporaryDirectory.h"
+#include "SavePanelMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -161,15 +162,8 @@ Difference Compare(const BBitmap& expected, const BBitmap& actual)
 
 class ImageExportTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/orvanel-export-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory = pattern;
-    }
-    void TearDown() override { fs::remove_all(directory); }
-
-    fs::path directory;
+    const TemporaryDirectory folder{"export"};
+    const fs::path directory = folder.Path();
     std::unique_ptr<BBitmap> plot = MakePlotBitmap();
     AlertRecorder alerts;
 };

@@ -7,7 +7,8 @@
 #include "BMessenger.h"
 #include "Entry.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "TemporaryDirectory.h"
+#include "SavePanelMessages.h"
 #include "TranslatorMenuItem.h"
 #include "TranslatorSavePanel.h"
 #include "BMenu.h"
@@ -28,14 +29,11 @@ namespace {
 constexpr int LISTING_WAIT_MS = 500;
 
 // A directory like one a user keeps graphs in.
-fs::path MakeSampleDirectory()
+void FillSampleDirectory(const fs::path& directory)
 {
-    char pattern[] = "/tmp/orvanel-graphs-XXXXXX";
-    const fs::path directory = mkdtemp(pattern);
     fs::create_directory(directory / "Older graphs");
     for (const char* name : {"Atomic mass.png", "Density.png", "Melting point.jpg", "Specific heat.tiff"})
         std::ofstream(directory / name) << "sample";
-    return directory;
 }
 } // namespace
 
@@ -48,12 +46,13 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The dialog keeps the user's last layout (sidebar width, list mode) in the toolkit's
     // settings; the screenshot shows the defaults.
-    char configPattern[] = "/tmp/orvanel-config-XXXXXX";
-    const fs::path config = mkdtemp(configPattern);
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const TemporaryDirectory config("config");
+    setenv("XDG_CONFIG_HOME", config.String().c_str(), 1);
     KitTesting::InitToolkit();
     BApplication app("application/x-vnd.TZ-OrvanelScreenshot");
-    const fs::path directory = MakeSampleDirectory();
+    const TemporaryDirectory sample("graphs");
+    const fs::path directory = sample.Path();
+    FillSampleDirectory(directory);
     const fs::path output = argv[1];
 
     BMessenger target(&app);
@@ -83,8 +82,6 @@ int main(int argc, char** argv)
                         KitTesting::SaveScreenshot(settings[0], (output / "translator-settings.png").string());
     }
     owned.reset();
-    fs::remove_all(directory);
-    fs::remove_all(config);
     if (!saved || !settingsShown) {
         std::fprintf(stderr, "cannot write the screenshots to %s\n", output.c_str());
         return 1;

@@ -11,7 +11,8 @@
 #include "BWindow.h"
 #include "Entry.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "TemporaryDirectory.h"
+#include "SavePanelMessages.h"
 #include "StatusText.h"
 #include "TranslatorMenuItem.h"
 #include "TranslatorSavePanel.h"
@@ -80,16 +81,13 @@ class SavePanelTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/orvanel-panel-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory = pattern;
         BMessenger target(&receiver);
         entry_ref start(directory.c_str());
         panel = std::make_unique<TranslatorSavePanel>("TranslatorSavePanel", &target, &start, 0, false,
                                                       new BMessage(MSG_SAVE_FILE), nullptr, false, true);
         panel->Show();
         ProcessEvents();
-        field = dynamic_cast<BMenuField*>(Part("FormatMenuField"));
+        field = dynamic_cast<BMenuField*>(PanelView("FormatMenuField"));
         ASSERT_NE(field, nullptr);
         menu = field->Menu();
     }
@@ -97,10 +95,9 @@ protected:
     {
         panel.reset();
         ProcessEvents();
-        fs::remove_all(directory);
     }
 
-    BView* Part(const char* name) const { return panel->Window()->ChildAt(0)->FindView(name); }
+    BView* PanelView(const char* name) const { return panel->Window()->ChildAt(0)->FindView(name); }
     TranslatorMenuItem* Item(int32 index) const { return dynamic_cast<TranslatorMenuItem*>(menu->ItemAt(index)); }
     int32 IndexOfFormat(uint32 format) const
     {
@@ -113,18 +110,19 @@ protected:
     // Types the name over whatever the dialog's file-name field shows, and presses its Save button.
     void SaveAs(const char* name)
     {
-        BView* textView = Part("text view");
+        BView* textView = PanelView("text view");
         textView->MakeFocus();
         PressKey(panel->Window(), 'a', B_COMMAND_KEY);
         TypeText(textView, name);
-        Click(Part("default button"));
+        Click(PanelView("default button"));
         ProcessEvents();
     }
 
     BApplication app{"application/x-vnd.TZ-OrvanelPanelTest"};
     Receiver receiver;
     AlertRecorder alerts;
-    fs::path directory;
+    const TemporaryDirectory folder{"panel"};
+    const fs::path directory = folder.Path();
     std::unique_ptr<TranslatorSavePanel> panel;
     BMenuField* field = nullptr;
     BMenu* menu = nullptr;
@@ -279,7 +277,7 @@ TEST_F(SavePanelTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
 
 TEST_F(SavePanelTest, CancelAndTheCloseBoxHideThePanelForTheNextShow)
 {
-    Click(Part("cancel button"));
+    Click(PanelView("cancel button"));
     EXPECT_FALSE(panel->IsShowing());
     panel->Show();
     ProcessEvents();
@@ -296,7 +294,7 @@ TEST_F(SavePanelTest, CancelAndTheCloseBoxHideThePanelForTheNextShow)
 TEST_F(SavePanelTest, SettingsTwiceLeavesOneSettingsWindowTheNewerOne)
 {
     ChooseMenuItem(Item(IndexOfFormat(B_JPEG_FORMAT)));
-    BView* settings = Part("Settings");
+    BView* settings = PanelView("Settings");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(ShownText(settings), "Settings...");
 
@@ -320,7 +318,7 @@ TEST_F(SavePanelTest, SettingsTwiceLeavesOneSettingsWindowTheNewerOne)
 TEST_F(SavePanelTest, SettingsAfterTheUserClosedTheSettingsWindowOpensANewOne)
 {
     ChooseMenuItem(Item(IndexOfFormat(B_PNG_FORMAT)));
-    Click(Part("Settings"));
+    Click(PanelView("Settings"));
     std::vector<BWindow*> open = WindowsTitled(SETTINGS_TITLE);
     ASSERT_EQ(open.size(), 1u);
     BWindow* closed = open[0];
@@ -328,7 +326,7 @@ TEST_F(SavePanelTest, SettingsAfterTheUserClosedTheSettingsWindowOpensANewOne)
     WaitUntil([&] { return !app.HasWindow(closed); });
     ASSERT_FALSE(app.HasWindow(closed));
 
-    Click(Part("Settings"));
+    Click(PanelView("Settings"));
     open = WindowsTitled(SETTINGS_TITLE);
     ASSERT_EQ(open.size(), 1u);
     EXPECT_TRUE(alerts.alerts.empty());
@@ -346,7 +344,7 @@ TEST_F(SavePanelTest, SettingsOfAFormatWithoutOptionsAlertsTheErrorText)
     ASSERT_EQ(view, nullptr);
 
     ChooseMenuItem(Item(bmp));
-    Click(Part("Settings"));
+    Click(PanelView("Settings"));
     ASSERT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(alerts.alerts[0].title, "");
     EXPECT_EQ(alerts.alerts[0].text, StatusText(status));
@@ -357,12 +355,12 @@ TEST_F(SavePanelTest, SettingsOfAFormatWithoutOptionsAlertsTheErrorText)
 
 TEST_F(SavePanelTest, FormatMenuSitsBetweenListAndNameFieldAndSettingsLeftOfCancel)
 {
-    const BRect list = Part("PoseView")->Frame();
+    const BRect list = PanelView("PoseView")->Frame();
     const BRect format = field->Frame();
-    const BRect name = Part("text view")->Frame();
-    const BRect settings = Part("Settings")->Frame();
-    const BRect cancel = Part("cancel button")->Frame();
-    const BRect save = Part("default button")->Frame();
+    const BRect name = PanelView("text view")->Frame();
+    const BRect settings = PanelView("Settings")->Frame();
+    const BRect cancel = PanelView("cancel button")->Frame();
+    const BRect save = PanelView("default button")->Frame();
 
     EXPECT_GT(format.top, list.bottom);
     EXPECT_LT(format.bottom, name.top);
@@ -374,10 +372,10 @@ TEST_F(SavePanelTest, FormatMenuSitsBetweenListAndNameFieldAndSettingsLeftOfCanc
     EXPECT_GE(settings.Width() + 1, 75);
     EXPECT_LT(save.bottom, cancel.top) << "Save above Cancel, beside the name field";
 
-    // Every part lies inside the window.
+    // Every control lies inside the window.
     const BRect bounds = panel->Window()->Bounds();
-    for (const BRect& part : {list, format, name, settings, cancel, save})
-        EXPECT_TRUE(bounds.Contains(part.LeftTop()) && bounds.Contains(part.RightBottom()));
+    for (const BRect& rect : {list, format, name, settings, cancel, save})
+        EXPECT_TRUE(bounds.Contains(rect.LeftTop()) && bounds.Contains(rect.RightBottom()));
     float minWidth, maxWidth, minHeight, maxHeight;
     panel->Window()->GetSizeLimits(&minWidth, &maxWidth, &minHeight, &maxHeight);
     EXPECT_EQ(minHeight, 250);
@@ -393,13 +391,13 @@ TEST_F(SavePanelTest, ResizedPanelKeepsItsControlsInTheirPlaces)
     ProcessEvents();
     const BRect bounds = panel->Window()->Bounds();
     EXPECT_EQ(panel->Window()->ChildAt(0)->Frame(), bounds);
-    const BRect settings = Part("Settings")->Frame();
-    const BRect cancel = Part("cancel button")->Frame();
+    const BRect settings = PanelView("Settings")->Frame();
+    const BRect cancel = PanelView("cancel button")->Frame();
     EXPECT_LT(settings.right, cancel.left);
     EXPECT_GT(settings.right, cancel.left - 20);
     EXPECT_GT(cancel.right, bounds.right - 20) << "Cancel follows the right edge";
-    EXPECT_GT(field->Frame().top, Part("PoseView")->Frame().bottom);
-    EXPECT_LT(field->Frame().bottom, Part("text view")->Frame().top);
+    EXPECT_GT(field->Frame().top, PanelView("PoseView")->Frame().bottom);
+    EXPECT_LT(field->Frame().bottom, PanelView("text view")->Frame().top);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Fuzzes the font loader: any bytes as the standard font file either load or are refused
 // with nothing loaded, and whatever loads draws text and markers within its tables.
-#include "BAlert.h"
+#include "AlertSeam.h"
 #include "BPLCore.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ class FuzzCore : public BPLCore {
 public:
     FuzzCore()
     {
-        plP_setupDevice(440, 396, 3.5714, FontLoading::Skip);
+        plP_setupDevice(GRAPH_PLOT_DEVICE, FontLoading::Skip);
     }
 
     // Fetches every glyph the index could name, then writes and marks with whatever loaded.

@@ -1,8 +1,8 @@
 // Fuzzes the text decoder: any bytes as a string are measured, written at viewport sides and
 // at a world point with the generated standard font, and every stroke that reaches the
 // device lies inside the clip rectangle in force.
-#include "BAlert.h"
-#include "BPLCore.h"
+#include "AlertSeam.h"
+#include "ClipCheckingCore.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,29 +12,13 @@
 
 namespace {
 
-// A core on a device like the graph window's plot view, with viewport and window set, whose
-// device aborts on a stroke outside the clip rectangle.
-class FuzzCore : public BPLCore {
+// The graph window's plot device with viewport and window set.
+class FuzzCore : public ClipCheckingCore {
 public:
     FuzzCore()
     {
-        plP_setupDevice(440, 396, 3.5714);
         plvsta();
         plwind(-5.0, 125.0, -1.0, 1.0);
-    }
-
-    bool FontLoaded() const { return fontLoaded != 0; }
-
-    void device_draw_line(short x1, short y1, short x2, short y2) override
-    {
-        Check(x1, y1);
-        Check(x2, y2);
-    }
-
-    void device_draw_polyline(short* x, short* y, int n) override
-    {
-        for (int i = 0; i < n; ++i)
-            Check(x[i], y[i]);
     }
 
     void Exercise(const char* text)
@@ -49,14 +33,6 @@ public:
         plptex(60.0, 0.0, 0.0, 0.0, 0.0, text);
         plptex(60.0, 0.0, 1.0, 1.0, 0.5, text);
         plptex(122.5, -0.5, -1.0, 0.0, 1.0, text);
-    }
-
-private:
-    void Check(int x, int y) const
-    {
-        const PLState& s = *plsc;
-        if (x < s.clipXMin || x > s.clipXMax || y < s.clipYMin || y > s.clipYMax)
-            std::abort();
     }
 };
 

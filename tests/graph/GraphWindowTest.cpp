@@ -12,8 +12,9 @@
 #include "ElementsGraphView.h"
 #include "ElementsGraphWindow.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
+#include "TemporaryDirectory.h"
 #include "PropertyTable.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
     }
 
     // Pops the property menu up with a click and clicks property n, as the user does.
-    void Choose(int32 n) { ASSERT_TRUE(ChooseFromMenuField(view->PropertyField(), PROPERTY_TABLE[n].menuLabel)); }
+    void Choose(PlotPropertyIndex n) { ASSERT_TRUE(ChooseFromMenuField(view->PropertyField(), PROPERTY_TABLE[n].menuLabel)); }
 
     void Mark(int32 z)
     {
@@ -82,7 +83,7 @@ TEST_F(GraphWindowTest, WindowAndControls)
     BPopUpMenu* menu = view->PropertyMenu();
     EXPECT_EQ(menu->CountItems(), 21 + 5);
     for (int32 n = 0; n < PROPERTY_COUNT; ++n)
-        EXPECT_STREQ(menu->FindItem(MSG_PLOT_PROPERTY_BASE + n)->Label(), PROPERTY_TABLE[n].menuLabel);
+        EXPECT_STREQ(menu->FindItem(PropertyCode(PlotPropertyIndex(n)))->Label(), PROPERTY_TABLE[n].menuLabel);
     for (int32 separatorAt : {1, 7, 14, 18, 22})
         EXPECT_EQ(menu->ItemAt(separatorAt)->Message(), nullptr) << separatorAt;
 }
@@ -91,10 +92,10 @@ TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
 {
     for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
         SCOPED_TRACE(PROPERTY_TABLE[n].menuLabel);
-        Choose(n);
+        Choose(PlotPropertyIndex(n));
         EXPECT_STREQ(view->PropertyField()->MenuLabel(), PROPERTY_TABLE[n].menuLabel);
         EXPECT_TRUE(view->PropertyMenu()->ItemAt(view->PropertyMenu()->IndexOf(
-                                                     view->PropertyMenu()->FindItem(MSG_PLOT_PROPERTY_BASE + n)))
+                                                     view->PropertyMenu()->FindItem(PropertyCode(PlotPropertyIndex(n)))))
                         ->IsMarked());
         int32 expected = 0;
         for (int32 i = 0; i < 118; ++i)
@@ -112,7 +113,7 @@ TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
 
 TEST_F(GraphWindowTest, RangesOfTheReferenceData)
 {
-    Choose(0);  // discovery date
+    Choose(DISCOVERY_DATE);
     auto [low, high] = WorldY();
     EXPECT_NEAR(low, 1604, 1e-6);
     EXPECT_NEAR(high, 2059, 1e-6);
@@ -121,15 +122,15 @@ TEST_F(GraphWindowTest, RangesOfTheReferenceData)
     EXPECT_NEAR(low, 3, 1e-9);
     EXPECT_NEAR(high, 4, 1e-9);
 
-    Choose(9);  // electrical conductivity, still logarithmic
+    Choose(ELECTRICAL_CONDUCTIVITY);  // electrical conductivity, still logarithmic
     std::tie(low, high) = WorldY();
     EXPECT_NEAR(low, -24, 1e-9);
     EXPECT_NEAR(high, 0, 1e-9);
 
-    Choose(14);  // b/a ratio
+    Choose(LATTICE_BA_RATIO);
     EXPECT_EQ(plot->PointCount(), 7);
 
-    Choose(16);  // incoherent section: zeros stay in the series, the log plot leaves them out
+    Choose(INCOHERENT_CROSS_SECTION);  // incoherent section: zeros stay in the series, the log plot leaves them out
     EXPECT_EQ(std::count(plot->YValues().begin(), plot->YValues().end(), 0.0), 10);
     std::tie(low, high) = WorldY();
     EXPECT_NEAR(low, -4, 1e-9);
@@ -137,7 +138,7 @@ TEST_F(GraphWindowTest, RangesOfTheReferenceData)
     Click(view->LogCheckBox());  // back to linear
     std::tie(low, high) = WorldY();
     EXPECT_LT(low, 0);
-    Choose(15);  // coherent scattering length: negative values on the linear plot
+    Choose(COHERENT_SCATTERING_LENGTH);  // coherent scattering length: negative values on the linear plot
     EXPECT_LT(plot->YMin(), 0);
 }
 
@@ -165,7 +166,7 @@ TEST_F(GraphWindowTest, LinLogBeforeAPropertyAlertsAndStaysUnticked)
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
     EXPECT_FALSE(plot->logScale);
 
-    Choose(6);
+    Choose(DENSITY);
     Click(view->LogCheckBox());
     EXPECT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_ON);
@@ -177,24 +178,77 @@ TEST_F(GraphWindowTest, LinLogBeforeAPropertyAlertsAndStaysUnticked)
 
 TEST_F(GraphWindowTest, APropertyChosenWhileLogIsOnPlotsLogarithmic)
 {
-    Choose(6);
+    Choose(DENSITY);
     Click(view->LogCheckBox());
-    Choose(7);  // melting point
-    const auto [low, high] = WorldY();
-    EXPECT_DOUBLE_EQ(low, std::floor(low + 0.5));
-    EXPECT_NEAR(high, 4, 1e-9);
+    // Boiling point's lower decade is 0, which the window's widening leaves a hair off zero.
+    for (PlotPropertyIndex n : {MELTING_POINT, BOILING_POINT}) {
+        SCOPED_TRACE(PROPERTY_TABLE[n].menuLabel);
+        Choose(n);
+        const auto [low, high] = WorldY();
+        EXPECT_NEAR(low, std::round(low), 1e-9);
+        EXPECT_NEAR(high, 4, 1e-9);
+    }
+}
+
+// The property menu and the Y-axis labels as the user reads them, in menu order; a
+// separator follows the rows marked so.
+struct ShownProperty {
+    const char* menuLabel;
+    const char* axisLabel;
+    bool separatorFollows;
+};
+constexpr ShownProperty SHOWN_PROPERTIES[] = {
+    {"Discovery date", "Discovery date", true},
+    {"Atomic mass", "Atomic mass (uma)", false},
+    {"Atomic volume", "Atomic volume (A)", false},
+    {"Atomic radius", "Atomic radius (A)", false},
+    {"Covalent radius", "Atomic covalent radius (A)", false},
+    {"1st Ionization energy", "1st Ionization energy (eV)", true},
+    {"Density", "Density (g/ccm)", false},
+    {"Melting point", "Melting point (K)", false},
+    {"Boiling point", "Boiling point (K)", false},
+    {"Electrical conductivity", "Electrical conductivity (10#u6#d/Ohm cm)", false},
+    {"Thermal conductivity", "Thermal conductivity (W/cmK)", false},
+    {"Specific heat", "Specific heat (J/gK)", true},
+    {"Lattice spacing", "Lattice spacing (A)", false},
+    {"c/a ratio", "c/a ratio", false},
+    {"b/a ratio", "b/a ratio", true},
+    {"neutron coherent scatter. length", "Neutron coherent scattering length (10#u-12#dcm)", false},
+    {"incoherent section", "Incoherent cross-section (barn)", false},
+    {"absorption @1.8A", "Absorption @1.8A (barn)", true},
+    {"electronegativity (Allred)", "Electronegativity (Allred)", false},
+    {"electronegativity (Pauling)", "Electronegativity (Pauling)", false},
+    {"electronegativity (Pearson)", "Electronegativity (Pearson)", false},
+};
+
+TEST_F(GraphWindowTest, MenuAndAxisLabelsReadAsTheUserSeesThem)
+{
+    BPopUpMenu* menu = view->PropertyMenu();
+    int32 index = 0;
+    for (const ShownProperty& shown : SHOWN_PROPERTIES) {
+        SCOPED_TRACE(shown.menuLabel);
+        ASSERT_NE(menu->ItemAt(index), nullptr);
+        EXPECT_STREQ(menu->ItemAt(index++)->Label(), shown.menuLabel);
+        if (shown.separatorFollows) {
+            ASSERT_NE(menu->ItemAt(index), nullptr);
+            EXPECT_EQ(menu->ItemAt(index++)->Message(), nullptr);
+        }
+        ASSERT_TRUE(ChooseFromMenuField(view->PropertyField(), shown.menuLabel));
+        EXPECT_STREQ(plot->YLabel(), shown.axisLabel);
+    }
+    EXPECT_EQ(menu->CountItems(), index);
 }
 
 TEST_F(GraphWindowTest, MarksAccumulateAndARedrawClearsThem)
 {
-    Choose(6);  // density
+    Choose(DENSITY);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     Mark(26);
     const int one = CountPixels(plot->Bitmap(), MARK);
     EXPECT_GT(one, 0);
     Mark(79);
     EXPECT_GT(CountPixels(plot->Bitmap(), MARK), one);
-    Choose(7);
+    Choose(MELTING_POINT);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
     Mark(26);
     EXPECT_GT(CountPixels(plot->Bitmap(), MARK), 0);
@@ -205,10 +259,10 @@ TEST_F(GraphWindowTest, MarksAccumulateAndARedrawClearsThem)
 TEST_F(GraphWindowTest, ElementsWithoutAHeightGetNoMark)
 {
     AlertRecorder alerts;
-    Choose(9);  // electrical conductivity: hydrogen has none
+    Choose(ELECTRICAL_CONDUCTIVITY);  // electrical conductivity: hydrogen has none
     Mark(1);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
-    Choose(16);  // incoherent section: carbon 0.001, helium 0
+    Choose(INCOHERENT_CROSS_SECTION);  // incoherent section: carbon 0.001, helium 0
     Click(view->LogCheckBox());
     Mark(2);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
@@ -238,26 +292,24 @@ TEST_F(GraphWindowTest, ShowElementBeforeAPropertyBringsTheWindowForwardAndAlert
 
 TEST_F(GraphWindowTest, SaveGraphShowsThePanelAndItsConfirmationWritesThePlot)
 {
-    Choose(6);
+    Choose(DENSITY);
     window->PostMessage(MSG_SAVE_GRAPH);
     ProcessEvents();
     TranslatorSavePanel* panel = window->SavePanel();
     EXPECT_TRUE(panel->IsShowing());
 
     // The confirmation the panel sends for its first format, as the window receives it.
-    char folder[] = "/tmp/orvanel-graph-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const TemporaryDirectory folder("graph");
     BMessage confirmation(*panel->Message());
-    const entry_ref directory(folder);
+    const entry_ref directory(folder.String().c_str());
     confirmation.AddRef("directory", &directory);
     confirmation.AddString("name", "density.png");
     window->MessageReceived(&confirmation);
 
-    const std::string path = std::string(folder) + "/density.png";
+    const std::string path = folder.String() + "/density.png";
     ASSERT_EQ(ImageFileFormat(path), "png");
     std::string why;
     EXPECT_TRUE(MatchesPng(plot->Bitmap(), path, &why)) << why;
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "BMessage.h"
 #include "ElementData.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
 #include "P_VIZEzor.h"
+#include "PropertyTable.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ constexpr rgb_color GREY = {150, 150, 150, 255};
 constexpr rgb_color BLUE = {0, 0, 255, 255};
 constexpr rgb_color RED = {255, 0, 0, 255};
 constexpr rgb_color MARK = {0, 130, 255, 255};
-constexpr uint32 DENSITY = MSG_PLOT_PROPERTY_BASE + 6;
-constexpr int32 HEIGHT = 396;  // bitmap rows 0..396, physical y upwards
+constexpr int32 HEIGHT = GRAPH_PLOT_DEVICE.height;  // bitmap rows 0..396, physical y upwards
 
 int32 Nearest(double v) { return int32(v >= 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5)); }
 
@@ -76,7 +75,7 @@ TEST_F(PlotPixelsTest, InitialPictureIsTheGreyTitleAlone)
 
 TEST_F(PlotPixelsTest, BoxInTheStandardViewportAndMarkersAtTheirPoints)
 {
-    Plot(DENSITY);
+    Plot(PropertyCode(DENSITY));
     const PLState& s = plot.State();
     ASSERT_EQ(s.viewportPhysXMin, 67);
     ASSERT_EQ(s.viewportPhysXMax, 398);
@@ -102,8 +101,8 @@ TEST_F(PlotPixelsTest, BoxInTheStandardViewportAndMarkersAtTheirPoints)
 
 TEST_F(PlotPixelsTest, MarkInItsColourAtTheElement)
 {
-    Plot(DENSITY);
-    plot.DisplayProperty(DENSITY, 79);
+    Plot(PropertyCode(DENSITY));
+    plot.DisplayProperty(PropertyCode(DENSITY), 79);
     const double gold = Property[78].density;
     EXPECT_TRUE(ColorNear(PixelOf(79, gold), MARK, 3));
     // The guide line runs left from the point at the value's height.
@@ -112,21 +111,21 @@ TEST_F(PlotPixelsTest, MarkInItsColourAtTheElement)
 
 TEST_F(PlotPixelsTest, GoldenDensityLinear)
 {
-    Plot(DENSITY);
+    Plot(PropertyCode(DENSITY));
     ExpectGolden("density-linear.png");
 }
 
 TEST_F(PlotPixelsTest, GoldenDensityLog)
 {
     plot.logScale = true;
-    Plot(DENSITY);
+    Plot(PropertyCode(DENSITY));
     ExpectGolden("density-log.png");
 }
 
 TEST_F(PlotPixelsTest, GoldenDensityMarked)
 {
-    Plot(DENSITY);
-    plot.DisplayProperty(DENSITY, 26);
+    Plot(PropertyCode(DENSITY));
+    plot.DisplayProperty(PropertyCode(DENSITY), 26);
     ExpectGolden("density-marked-fe.png");
 }
 

@@ -11,7 +11,7 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 #include "OrvanelApp.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
@@ -40,17 +40,6 @@ struct Row {
 std::ostream& operator<<(std::ostream& out, const Row& row)
 {
     return out << "{" << row.level << ", \"" << row.label << "\", \"" << row.value << "\"}";
-}
-
-template <class W>
-std::vector<W*> WindowsOf()
-{
-    std::vector<W*> found;
-    for (int32 i = 0; i < be_app->CountWindows(); ++i) {
-        if (auto* window = dynamic_cast<W*>(be_app->WindowAt(i)); window != nullptr && !window->IsQuitting())
-            found.push_back(window);
-    }
-    return found;
 }
 
 PropertyListView* ListOf(const BWindow* window) { return FindViews<PropertyListView>(window).at(0); }

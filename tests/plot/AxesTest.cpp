@@ -504,6 +504,25 @@ TEST(PlotAxesFrame, AxisLinesCrossTheOriginWithTicksToBothSides)
     }
 }
 
+TEST(PlotAxesFrame, AxisLinesFarOffTheDeviceDrawNothingInsideTheBox)
+{
+    // plaxes puts the axis lines through (x0, y0); a point that far off lands on the edge
+    // of the pixel range, and the ticks beside it must neither overflow nor wrap into the box.
+    const double FAR = 1e300;
+    for (const double x0 : {-FAR, FAR}) {
+        SCOPED_TRACE(x0);
+        AxesCore core;
+        core.SetUpPlot(-50, 50, -1, 1);
+        core.plaxes(x0, x0, "at", 0, 0, "at", 0, 0);
+        for (const auto& [from, to] : Segments(core.calls)) {
+            const bool acrossX = std::max(from.x, to.x) > BOX_XMIN && std::min(from.x, to.x) < BOX_XMAX;
+            const bool acrossY = std::max(from.y, to.y) > BOX_YMIN && std::min(from.y, to.y) < BOX_YMAX;
+            EXPECT_FALSE(acrossX && acrossY)
+                << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+        }
+    }
+}
+
 TEST(PlotAxesFrame, GridLinesStayOffTheWindowEnds)
 {
     struct Row {

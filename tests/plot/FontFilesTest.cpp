@@ -1,8 +1,10 @@
 // Font files: the reader, path building, the two-step lookup, loading and switching sets,
 // the checks that keep a damaged file from loading, and the font sets the build generates.
+#include "CapturedStderr.h"
 #include "FontImage.h"
 #include "RecordingCore.h"
 #include "ScopedEnvironment.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -141,25 +143,6 @@ std::FILE* FileWith(const std::vector<uint8_t>& bytes)
     return file;
 }
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "orvanel-fonts-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    fs::path path;
-};
-
 // Opens a FIFO for writing after a while unless destroyed first. An open for reading waits
 // for a writer, so this turns a loader that waits into a failed test rather than a hung one.
 class FifoUnblocker {
@@ -193,10 +176,10 @@ private:
 // Points the three font settings into a fresh temporary folder with nothing in it yet.
 class FontLoading : public ::testing::Test {
 protected:
-    TempDir dir;
-    fs::path standardPath = dir.path / "standard.fnt";
-    fs::path extendedPath = dir.path / "extended.fnt";
-    fs::path libraryDir = dir.path / "lib";
+    TemporaryDirectory dir{"fonts"};
+    fs::path standardPath = dir.Path() / "standard.fnt";
+    fs::path extendedPath = dir.Path() / "extended.fnt";
+    fs::path libraryDir = dir.Path() / "lib";
     ScopedEnvironment standardSetting{"ORVANEL_STANDARD_FONT", standardPath.string()};
     ScopedEnvironment extendedSetting{"ORVANEL_EXTENDED_FONT", extendedPath.string()};
     ScopedEnvironment librarySetting{"ORVANEL_FONT_LIBDIR", libraryDir.string()};
@@ -371,9 +354,9 @@ TEST_F(FontLoading, LibraryFolderIsTriedWhenTheFixedPathDoesNotOpen)
     WriteFile(BelowLibrary(standardPath), OtherSmallFont().Bytes());
     AlertRecorder alerts;
     FontCore core;
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     core.plfntld(0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(captured.Text(), "");
     EXPECT_TRUE(ShowedNone(alerts));
     ASSERT_EQ(core.fontLoaded, 1);
     EXPECT_EQ(core.GlyphOf(1, 0), 2);
@@ -385,10 +368,10 @@ TEST_F(FontLoading, NeitherPathOpensSaysSoOnStderrAndInTheAlert)
         SCOPED_TRACE(set);
         AlertRecorder alerts;
         FontCore core;
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         core.plfntld(set);
         std::string requested = (set == 0 ? standardPath : extendedPath).string();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        EXPECT_EQ(captured.Text(),
                   "\nCannot open library file: " + requested + "\n");
         EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
         EXPECT_TRUE(HoldsNoFont(core));
@@ -399,16 +382,16 @@ TEST_F(FontLoading, NeitherPathOpensSaysSoOnStderrAndInTheAlert)
 TEST_F(FontLoading, LibOpenReturnsNullForAMissingFile)
 {
     FontCore core;
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     EXPECT_EQ(core.plLibOpen("no-such-font.fnt"), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nCannot open library file: no-such-font.fnt\n");
+    EXPECT_EQ(captured.Text(), "\nCannot open library file: no-such-font.fnt\n");
 }
 
 TEST_F(FontLoading, PathsThatAreNotRegularFilesAreRefusedAtOnce)
 {
-    const fs::path fifo = dir.path / "fifo.fnt";
+    const fs::path fifo = dir.Path() / "fifo.fnt";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const fs::path folder = dir.path / "folder.fnt";
+    const fs::path folder = dir.Path() / "folder.fnt";
     fs::create_directories(folder);
     struct Row {
         const char* name;
@@ -422,9 +405,9 @@ TEST_F(FontLoading, PathsThatAreNotRegularFilesAreRefusedAtOnce)
         AlertRecorder alerts;
         FontCore core;
         const auto start = std::chrono::steady_clock::now();
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         core.plfntld(0);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = captured.Text();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         EXPECT_EQ(err, "\nCannot open library file: " + row.path.string() + "\n");
         EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
@@ -456,14 +439,14 @@ protected:
             GTEST_SKIP() << "fonts installed at the configured prefix are found first";
     }
 
-    TempDir dir;
+    TemporaryDirectory dir{"fonts"};
     ScopedEnvironment standardSetting{"ORVANEL_STANDARD_FONT", std::nullopt};
-    ScopedEnvironment librarySetting{"ORVANEL_FONT_LIBDIR", (dir.path / "empty").string()};
+    ScopedEnvironment librarySetting{"ORVANEL_FONT_LIBDIR", (dir.Path() / "empty").string()};
 
     // A data folder holding the standard set in its orvanel/ subfolder.
     fs::path DataFolder(const std::string& name, const FontImage& font)
     {
-        const fs::path folder = dir.path / name;
+        const fs::path folder = dir.Path() / name;
         WriteFile(folder / "orvanel" / "plstnd5.fnt", font.Bytes());
         return folder;
     }
@@ -475,7 +458,7 @@ TEST_F(DefaultFontLookup, DataFoldersAreSearchedInOrderAndRelativeEntriesSkipped
     const fs::path second = DataFolder("second", OtherSmallFont());
     const fs::path relative = fs::relative(DataFolder("relative", OtherSmallFont()), fs::current_path());
     ASSERT_TRUE(relative.is_relative());
-    const fs::path missing = dir.path / "missing";
+    const fs::path missing = dir.Path() / "missing";
 
     struct Row {
         const char* name;
@@ -494,9 +477,9 @@ TEST_F(DefaultFontLookup, DataFoldersAreSearchedInOrderAndRelativeEntriesSkipped
         ScopedEnvironment dataDirs("XDG_DATA_DIRS", row.dataDirs);
         AlertRecorder alerts;
         FontCore core;
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         core.plfntld(0);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(captured.Text(), "");
         EXPECT_TRUE(ShowedNone(alerts));
         ASSERT_EQ(core.fontLoaded, 1);
         EXPECT_EQ(core.GlyphOf(1, 0), row.glyphOfCode0);
@@ -506,13 +489,13 @@ TEST_F(DefaultFontLookup, DataFoldersAreSearchedInOrderAndRelativeEntriesSkipped
 TEST_F(DefaultFontLookup, AFontSetByItsVariableIsNotLookedForElsewhere)
 {
     ScopedEnvironment dataDirs("XDG_DATA_DIRS", DataFolder("data", SmallFont()).string());
-    const std::string requested = (dir.path / "plstnd5.fnt").string();
+    const std::string requested = (dir.Path() / "plstnd5.fnt").string();
     ScopedEnvironment standard("ORVANEL_STANDARD_FONT", requested);
     AlertRecorder alerts;
     FontCore core;
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     core.plfntld(0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nCannot open library file: " + requested + "\n");
+    EXPECT_EQ(captured.Text(), "\nCannot open library file: " + requested + "\n");
     EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
 }
 
@@ -870,9 +853,9 @@ TEST(GeneratedFonts, DefaultSettingsFindTheStandardSetWithNoSetUp)
     ScopedEnvironment library("ORVANEL_FONT_LIBDIR", std::nullopt);
     AlertRecorder alerts;
     FontCore core;
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     core.plfntld(0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(captured.Text(), "");
     EXPECT_TRUE(ShowedNone(alerts));
     EXPECT_EQ(core.fontLoaded, 1);
 }

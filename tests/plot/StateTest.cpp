@@ -15,13 +15,6 @@ namespace {
 constexpr int32_t INT32_LOWEST = std::numeric_limits<int32_t>::min();
 constexpr int32_t INT32_HIGHEST = std::numeric_limits<int32_t>::max();
 
-// Splits the set-up device into nx x ny subpages, as no public call can.
-void UseSubpages(RecordingCore& core, int nx, int ny)
-{
-    core.MutableState().subpagesX = nx;
-    core.MutableState().subpagesY = ny;
-}
-
 } // namespace
 
 // ---- construction ----

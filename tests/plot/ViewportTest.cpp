@@ -58,12 +58,6 @@ void ExpectViewportMm(RecordingCore& core, const MmBox& expected)
     EXPECT_NEAR(mm.top, expected.top, 1e-9);
 }
 
-void UseSubpages(RecordingCore& core, int nx, int ny)
-{
-    core.MutableState().subpagesX = nx;
-    core.MutableState().subpagesY = ny;
-}
-
 } // namespace
 
 // ---- standard viewport ----

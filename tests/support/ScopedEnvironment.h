@@ -28,6 +28,6 @@ public:
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
 private:
-    const char* name;
+    const char* name = nullptr;
     std::optional<std::string> previous;
 };

@@ -6,7 +6,7 @@
 #include "ElementButton.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
-#include "MessageCodes.h"
+#include "OrvanelMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // set-up like the bitmap view's, an alert recorder and custom assertions.
 #pragma once
 
-#include "BAlert.h"
+#include "AlertRecorder.h"
 #include "BPLCore.h"
 
 #include <gtest/gtest.h>
@@ -64,14 +64,10 @@ inline std::vector<std::pair<DevicePoint, DevicePoint>> Segments(const std::vect
 // ---- devices ----
 
 // A device of width x height pixels (physical 0..width, 0..height) at pixelsPerMm.
-struct Device {
-    int width;
-    int height;
-    double pixelsPerMm;
-};
+using Device = DeviceGeometry;
 
-// The graph window's plot view: a 441 x 397 pixel bitmap at 3.5714 pixels per mm.
-inline constexpr Device BITMAP_VIEW_DEVICE{440, 396, 3.5714};
+// The graph window's plot view.
+inline constexpr Device BITMAP_VIEW_DEVICE = GRAPH_PLOT_DEVICE;
 // A device with round numbers: 100 x 75 mm at 4 pixels per mm.
 inline constexpr Device ROUND_DEVICE{400, 300, 4.0};
 
@@ -103,7 +99,7 @@ public:
     // device, subpage 1.
     void SetUpDevice(const Device& device)
     {
-        plP_setupDevice(device.width, device.height, device.pixelsPerMm, FontLoading::Skip);
+        plP_setupDevice(device, FontLoading::Skip);
     }
 
     // State and transforms.
@@ -149,6 +145,13 @@ public:
     using BPLCore::fontLetters;
     using BPLCore::greekLetters;
 };
+
+// Splits the set-up device into nx x ny subpages, as no public call can.
+inline void UseSubpages(RecordingCore& core, int nx, int ny)
+{
+    core.MutableState().subpagesX = nx;
+    core.MutableState().subpagesY = ny;
+}
 
 // ---- state comparison ----
 
@@ -211,26 +214,6 @@ inline ::testing::AssertionResult SameState(const PLState& expected, const PLSta
 inline constexpr const char* PLEXIT = "BPLCore::plexit";
 inline constexpr const char* PLABORT = "BPLCore::plabort";
 inline constexpr const char* PLWARN = "BPLCore::plwarn";
-
-// Records every alert shown while it lives and answers each with its first button.
-class AlertRecorder {
-public:
-    AlertRecorder()
-    {
-        previous = SetAlertRunner([this](const AlertRecord& alert) {
-            alerts.push_back(alert);
-            return 0;
-        });
-    }
-    ~AlertRecorder() { SetAlertRunner(std::move(previous)); }
-    AlertRecorder(const AlertRecorder&) = delete;
-    AlertRecorder& operator=(const AlertRecorder&) = delete;
-
-    std::vector<AlertRecord> alerts;
-
-private:
-    AlertRunner previous;
-};
 
 // Passes when the alert is the core's warning alert with this title and text and the single
 // button "Oh?" of the usual width.

@@ -1,7 +1,9 @@
-// The floor: a plain Qt program that shows a window of 120 push buttons and quits once it
-// is painted.
-#include "QuitAfterFirstPaint.h"
+// The floor of the start-up benchmark: a plain Qt program that shows a window of 120 push
+// buttons and quits once it is painted. Built by bench/startup; it lives here because Qt
+// stays inside kit/.
+#include "KitTesting.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -19,6 +21,6 @@ int main(int argc, char** argv)
         button->setGeometry(2 + 36 * (i % COLUMNS), 40 + 25 * (i / COLUMNS), 35, 21);
     }
     window.show();
-    QuitAfterFirstPaint probe([&] { app.quit(); });
+    KitTesting::QuitAfterFirstPaint([&] { app.quit(); });
     return app.exec();
 }

@@ -1,5 +1,5 @@
-// Message codes shared by the windows; the element travels as its atomic number Z
-// in the int32 field "element_number".
+// Message codes and field names shared by the windows; the element travels as its atomic
+// number Z in the int32 field "element_number".
 #pragma once
 
 #include "SupportDefs.h"
@@ -12,8 +12,5 @@ constexpr uint32 MSG_SHOW_IN_GRAPH = FourCC("spro");
 constexpr uint32 MSG_PLOT_PROPERTY_BASE = FourCC("pdis");
 constexpr uint32 MSG_LOG_TOGGLE = FourCC("chkb");
 constexpr uint32 MSG_SAVE_GRAPH = FourCC("sgrp");
-constexpr uint32 MSG_SAVE_FILE = FourCC("sfpl");
-constexpr uint32 MSG_FORMAT_SELECTED = FourCC("sfpf");
-constexpr uint32 MSG_TRANSLATOR_SETTINGS = FourCC("sfps");
 
 constexpr const char* ELEMENT_NUMBER_FIELD = "element_number";

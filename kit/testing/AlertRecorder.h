@@ -1,0 +1,32 @@
+// AlertRecorder: records every alert instead of showing it, through the alert seam.
+#pragma once
+
+#include "AlertSeam.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// Records every alert shown while it lives and answers each with button `answer`. With
+// whileOpen, each alert is held open while whileOpen runs: its looper waits as in Go, so
+// the test can send input and messages to the blocked window before the answer.
+class AlertRecorder {
+public:
+    explicit AlertRecorder(int32 answer = 0, std::function<void(const AlertRecord&)> whileOpen = {})
+    {
+        previous = SetAlertRunner([this, answer, whileOpen](const AlertRecord& record) {
+            alerts.push_back(record);
+            if (whileOpen)
+                whileOpen(record);
+            return answer;
+        });
+    }
+    ~AlertRecorder() { SetAlertRunner(std::move(previous)); }
+    AlertRecorder(const AlertRecorder&) = delete;
+    AlertRecorder& operator=(const AlertRecorder&) = delete;
+
+    std::vector<AlertRecord> alerts;
+
+private:
+    AlertRunner previous;
+};
