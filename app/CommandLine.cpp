@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* PROGRAM = "orvanel";
 constexpr int STATUS_OK = 0;
-constexpr int STATUS_USAGE = 2;  // the command line could not be read
+constexpr int STATUS_USAGE = 2; // the command line could not be read
 
 // What the command line asks for.
 struct Request {
@@ -22,16 +22,14 @@ struct Request {
 
 struct Option {
     const char* name;
-    const char* valueName;  // the value that follows the option, for the help; null for none
+    const char* valueName; // the value that follows the option, for the help; null for none
     const char* description;
     void (*apply)(Request& request, const char* value);
 };
 
 const Option OPTIONS[] = {
-    {"--help", nullptr, "show this help and exit",
-     [](Request& request, const char*) { request.help = true; }},
-    {"--version", nullptr, "show the version and exit",
-     [](Request& request, const char*) { request.version = true; }},
+    {"--help", nullptr, "show this help and exit", [](Request& request, const char*) { request.help = true; }},
+    {"--version", nullptr, "show the version and exit", [](Request& request, const char*) { request.version = true; }},
 };
 
 const Option* FindOption(const char* name)
@@ -84,8 +82,8 @@ std::optional<int> RunCommandLine(int argc, char** argv)
         const Option* option = FindOption(argv[i]);
         if (option == nullptr) {
             const bool looksLikeOption = argv[i][0] == '-' && argv[i][1] != '\0';
-            return UsageError(std::string(looksLikeOption ? "unknown option" : "unexpected argument") +
-                              " '" + argv[i] + "'");
+            const char* kind = looksLikeOption ? "unknown option" : "unexpected argument";
+            return UsageError(std::string(kind) + " '" + argv[i] + "'");
         }
         const char* value = nullptr;
         if (option->valueName != nullptr) {

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     InitToolkit();
-    AlertRecorder alerts;  // a font that did not load shows an alert: record it, do not block
+    AlertRecorder alerts; // a font that did not load shows an alert: record it, do not block
     OrvanelApp app;
     ProcessEvents();
 
