@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, the test and fuzzing tools included, builds Orvanel and runs the
 # whole test suite: the unit, UI and install tests, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time.
+# UndefinedBehaviorSanitizer, and the fuzz targets side by side for a bounded time. JOBS sets
+# the parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs="${JOBS:-$(nproc)}"  # JOBS=6 ./test.sh on a shared machine
 
 echo "== build and test"
 cmake --preset default >/dev/null
@@ -20,5 +21,5 @@ ctest --preset sanitize -j "$jobs"
 
 if [ -x tools/run-fuzzers.sh ]; then
   echo "== fuzz"
-  tools/run-fuzzers.sh
+  JOBS="$jobs" tools/run-fuzzers.sh
 fi

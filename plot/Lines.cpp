@@ -136,21 +136,21 @@ int BPLCore::clipline(int* x1, int* y1, int* x2, int* y2, int xmin, int xmax, in
     int64_t ax = *x1, ay = *y1, bx = *x2, by = *y2;
     int64_t left = xmin, right = xmax, bottom = ymin, top = ymax;
 
-    // Mirror so that the segment runs left to right and bottom to top.
-    const bool mirrorX = bx < ax;
-    if (mirrorX) {
-        ax = 2 * left - ax;
-        bx = 2 * left - bx;
-        right = left;
-        left = 2 * int64_t(xmin) - xmax;
-    }
-    const bool mirrorY = by < ay;
-    if (mirrorY) {
-        ay = 2 * bottom - ay;
-        by = 2 * bottom - by;
-        top = bottom;
-        bottom = 2 * int64_t(ymin) - ymax;
-    }
+    // Mirror about the lower bound so that the segment runs left to right and bottom to top;
+    // the bounds [low, high] become [2 low - high, low].
+    auto mirror = [](int64_t& a, int64_t& b, int64_t& low, int64_t& high) {
+        const bool reversed = b < a;
+        if (reversed) {
+            a = 2 * low - a;
+            b = 2 * low - b;
+            const int64_t oldHigh = high;
+            high = low;
+            low = 2 * low - oldHigh;
+        }
+        return reversed;
+    };
+    const bool mirrorX = mirror(ax, bx, left, right);
+    const bool mirrorY = mirror(ay, by, bottom, top);
 
     const int64_t dx = bx - ax;
     const int64_t dy = by - ay;

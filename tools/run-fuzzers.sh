@@ -12,7 +12,7 @@ build="$root/build-fuzz"
 cd "$root"
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzzers -j "$(nproc)"
+cmake --build --preset fuzz --target fuzzers -j "${JOBS:-$(nproc)}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

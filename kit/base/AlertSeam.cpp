@@ -28,7 +28,12 @@ AlertRunner SetAlertRunner(AlertRunner runner)
 
 const AlertRunner& CurrentAlertRunner() { return ReplacingRunner(); }
 
-void SetToolkitAlertRunner(AlertRunner runner) { ToolkitRunner() = std::move(runner); }
+AlertRunner SetToolkitAlertRunner(AlertRunner runner)
+{
+    AlertRunner previous = ToolkitRunner();
+    ToolkitRunner() = std::move(runner);
+    return previous;
+}
 
 int32 RunAlert(const AlertRecord& record)
 {

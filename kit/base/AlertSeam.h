@@ -29,8 +29,9 @@ AlertRunner SetAlertRunner(AlertRunner runner);
 // The runner that SetAlertRunner put in force; empty when the toolkit's own shows alerts.
 const AlertRunner& CurrentAlertRunner();
 
-// Installs the toolkit's own way of showing an alert; the kit does so when it starts.
-void SetToolkitAlertRunner(AlertRunner runner);
+// Installs the toolkit's own way of showing an alert; the kit does so when the application
+// object is made. Returns the one installed before.
+AlertRunner SetToolkitAlertRunner(AlertRunner runner);
 
 // Shows the alert with the runner in force, else the toolkit's; without a toolkit it is
 // written to stderr and answered with button 0. Returns the pressed button's index.
