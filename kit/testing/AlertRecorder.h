@@ -7,14 +7,13 @@
 #include <utility>
 #include <vector>
 
-// Records every alert shown while it lives and answers each with button `answer`. With
-// whileOpen, each alert is held open while whileOpen runs: its looper waits as in Go, so
-// the test can send input and messages to the blocked window before the answer.
+// Records every alert shown while it lives and answers each with button `answer`; whileOpen,
+// if given, runs while the alert is open (before it is answered).
 class AlertRecorder {
 public:
     explicit AlertRecorder(int32 answer = 0, std::function<void(const AlertRecord&)> whileOpen = {})
     {
-        previous = SetAlertRunner([this, answer, whileOpen](const AlertRecord& record) {
+        previous = SetAlertRunner([this, answer, whileOpen = std::move(whileOpen)](const AlertRecord& record) {
             alerts.push_back(record);
             if (whileOpen)
                 whileOpen(record);
