@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* PROGRAM = "orvanel";
 constexpr int STATUS_OK = 0;
-constexpr int STATUS_USAGE = 2;  // the command line could not be read
+constexpr int STATUS_USAGE = 2; // the command line could not be read
 
 // What the command line asks for.
 struct Request {
@@ -35,28 +35,41 @@ void NotePlotOption(Request& request, const char* name)
 
 struct Option {
     const char* name;
-    const char* valueName;  // the value that follows the option, for the help; null for none
+    const char* valueName; // the value that follows the option, for the help; null for none
     const char* description;
     void (*apply)(Request& request, const char* value);
 };
 
 const Option OPTIONS[] = {
-    {"--help", nullptr, "show this help and exit",
-     [](Request& request, const char*) { request.help = true; }},
-    {"--version", nullptr, "show the version and exit",
-     [](Request& request, const char*) { request.version = true; }},
+    {"--help", nullptr, "show this help and exit", [](Request& request, const char*) { request.help = true; }},
+    {"--version", nullptr, "show the version and exit", [](Request& request, const char*) { request.version = true; }},
     {"--plot", "PROPERTY", "write the graph of a property (a key, a menu label, or all)",
      [](Request& request, const char* value) { request.plot.property = value; }},
     {"--log", nullptr, "plot on a logarithmic Y axis",
-     [](Request& request, const char*) { request.plot.logScale = true; NotePlotOption(request, "--log"); }},
+     [](Request& request, const char*) {
+         request.plot.logScale = true;
+         NotePlotOption(request, "--log");
+     }},
     {"--mark", "SYMBOLS", "mark elements on the graph, such as Fe,Au",
-     [](Request& request, const char* value) { request.plot.marks = value; NotePlotOption(request, "--mark"); }},
+     [](Request& request, const char* value) {
+         request.plot.marks = value;
+         NotePlotOption(request, "--mark");
+     }},
     {"--format", "FORMAT", "the file's format (png unless the output's extension names one)",
-     [](Request& request, const char* value) { request.plot.format = value; NotePlotOption(request, "--format"); }},
+     [](Request& request, const char* value) {
+         request.plot.format = value;
+         NotePlotOption(request, "--format");
+     }},
     {"--scale", "N", "pixels of a bitmap per pixel on screen: 1 to 4",
-     [](Request& request, const char* value) { request.plot.scale = value; NotePlotOption(request, "--scale"); }},
+     [](Request& request, const char* value) {
+         request.plot.scale = value;
+         NotePlotOption(request, "--scale");
+     }},
     {"--output", "FILE", "where --plot writes: a file, - for standard output, a folder for all",
-     [](Request& request, const char* value) { request.plot.output = value; NotePlotOption(request, "--output"); }},
+     [](Request& request, const char* value) {
+         request.plot.output = value;
+         NotePlotOption(request, "--output");
+     }},
     {"--list-properties", nullptr, "list the properties --plot takes and exit",
      [](Request& request, const char*) { request.listProperties = true; }},
     {"--list-formats", nullptr, "list the formats --format takes and exit",
@@ -116,8 +129,8 @@ std::optional<int> RunCommandLine(int argc, char** argv)
         const Option* option = FindOption(argv[i]);
         if (option == nullptr) {
             const bool looksLikeOption = argv[i][0] == '-' && argv[i][1] != '\0';
-            return UsageError(std::string(looksLikeOption ? "unknown option" : "unexpected argument") +
-                              " '" + argv[i] + "'");
+            const char* kind = looksLikeOption ? "unknown option" : "unexpected argument";
+            return UsageError(std::string(kind) + " '" + argv[i] + "'");
         }
         const char* value = nullptr;
         if (option->valueName != nullptr) {

@@ -2,7 +2,7 @@
 // never installed.
 #pragma once
 
-// The folder of the generated fonts in the build tree, or null. The program defines it null
-// (app/main.cpp) and finds its fonts relative to itself; every other executable of the build
-// takes the build tree's definition from plot/BuildTreeFonts.cpp.
+// The folder of the generated fonts in the build tree, or null. The program (app/main.cpp)
+// and the install test's probe define it null and find the fonts relative to themselves;
+// every other executable of the build takes the definition in plot/BuildTreeFonts.cpp.
 extern const char* const BUILD_TREE_FONT_DIR;

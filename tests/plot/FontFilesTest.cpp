@@ -405,9 +405,9 @@ TEST_F(FontLoading, PathsThatAreNotRegularFilesAreRefusedAtOnce)
         AlertRecorder alerts;
         FontCore core;
         const auto start = std::chrono::steady_clock::now();
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         core.plfntld(0);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = captured.Text();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         EXPECT_EQ(err, "\nCannot open library file: " + row.path.string() + "\n");
         EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
@@ -477,9 +477,9 @@ TEST_F(DefaultFontLookup, DataFoldersAreSearchedInOrderAndRelativeEntriesSkipped
         ScopedEnvironment dataDirs("XDG_DATA_DIRS", row.dataDirs);
         AlertRecorder alerts;
         FontCore core;
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         core.plfntld(0);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(captured.Text(), "");
         EXPECT_TRUE(ShowedNone(alerts));
         ASSERT_EQ(core.fontLoaded, 1);
         EXPECT_EQ(core.GlyphOf(1, 0), row.glyphOfCode0);
@@ -493,9 +493,9 @@ TEST_F(DefaultFontLookup, AFontSetByItsVariableIsNotLookedForElsewhere)
     ScopedEnvironment standard("ORVANEL_STANDARD_FONT", requested);
     AlertRecorder alerts;
     FontCore core;
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     core.plfntld(0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nCannot open library file: " + requested + "\n");
+    EXPECT_EQ(captured.Text(), "\nCannot open library file: " + requested + "\n");
     EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
 }
 
