@@ -232,6 +232,11 @@ void TranslatorSavePanel::FormatChosen()
     }
     message->AddInt32(SCALE_FIELD, Scale());
     SetMessage(message);
+    // The plot's own formats are drawn at no scale: vector lines, or a table.
+    if (scaleField != nullptr) {
+        const TranslatorMenuItem* item = GetCurrentMenuItem();
+        scaleField->SetEnabled(item == nullptr || item->translatorId != PLOT_OWN_FORMAT);
+    }
 }
 
 int32 TranslatorSavePanel::Scale() const { return chosenScale; }

@@ -73,6 +73,10 @@ void BMenuField::MenuLabelChanged()
     button->setToolTip(shown == full ? QString() : full);
 }
 
+void BMenuField::SetEnabled(bool enabled) { widgets->box->setEnabled(enabled); }
+
+bool BMenuField::IsEnabled() const { return widgets->box->isEnabled(); }
+
 void BMenuField::FrameResized(float, float)
 {
     widgets->Place(Bounds());

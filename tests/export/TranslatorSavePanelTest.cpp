@@ -26,6 +26,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace KitTesting;
@@ -264,6 +265,12 @@ TEST_F(SavePanelTest, ScaleIsOneTimesAtFirstAndTheChoiceHoldsForTheNextPanel)
         int32 scale = 0;
         EXPECT_EQ(receiver.received[0].FindInt32("scale", &scale), B_OK);
         EXPECT_EQ(scale, row.sent);
+    }
+    // The plot's own formats have no scale to choose; a bitmap format has again.
+    for (const auto& [format, enabled] : {std::pair(B_SVG_FORMAT, false), std::pair(B_CSV_FORMAT, false),
+                                          std::pair(B_PNG_FORMAT, true)}) {
+        ChooseMenuItem(Item(IndexOfFormat(format)));
+        EXPECT_EQ(scaleField->IsEnabled(), enabled) << IndexOfFormat(format);
     }
     // A panel made later starts with the scale chosen last, while the program runs.
     TranslatorSavePanel later("TranslatorSavePanel", nullptr, nullptr, 0, false, new BMessage(MSG_SAVE_FILE),
