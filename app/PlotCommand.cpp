@@ -259,10 +259,9 @@ int RunPlot(const PlotOptions& options)
         const uint32 code = PropertyCode(PlotPropertyIndex(job.property));
         BMessage choice(code);
         plot.MessageReceived(&choice);
-        for (int32 z : marks) {
-            if (HasHeight(job.property, z, options.logScale))
-                plot.DisplayProperty(code, z);
-        }
+        // A mark without a height on this property's plot draws nothing, as in the window.
+        for (int32 z : marks)
+            plot.DisplayProperty(code, z);
         const auto write = [&](BPositionIO* out) { return plot.WritePlot(translator, format->type, scale, out); };
         if (job.name.empty()) {
             BMallocIO bytes;
@@ -279,7 +278,7 @@ int RunPlot(const PlotOptions& options)
         case SaveOutcome::Saved:
             break;
         case SaveOutcome::CannotCreate:
-            // Only the first file can meet this: the folder was checked for the others.
+            // A folder that takes no files fails on the first one, before anything is written.
             return Error("cannot create '" + (all ? path : options.output) +
                          "'; --output takes a file in an existing, writable folder, or - for standard output");
         case SaveOutcome::CannotWrite:
