@@ -23,7 +23,6 @@ constexpr const char* PROGRAM = "orvanel";
 constexpr int STATUS_OK = 0;
 constexpr int STATUS_FAILED = 1; // a check passed, then the writing failed
 constexpr int STATUS_USAGE = 2;
-constexpr int32 LARGEST_SCALE = 4;
 // The plot view's frame in the graph window, so that a file is what the window saves.
 constexpr BRect PLOT_FRAME(5, 27, 445, 423);
 // The pixel ratio of a plot that is only saved.

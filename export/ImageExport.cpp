@@ -27,7 +27,6 @@ constexpr const char* SAVE_FAILED = "Could not save the image.";
 // Hidden, so the file list does not show a file being written; unique per try.
 constexpr const char* TEMPORARY_PREFIX = ".orvanel-save-";
 constexpr int TEMPORARY_TRIES = 100;
-constexpr int32 LARGEST_SCALE = 4;
 
 // A name for a file directly in the directory: not empty, no path, not "." or "..".
 bool IsPlainFileName(const std::string& name)

@@ -19,12 +19,14 @@ constexpr uint32 B_PDF_FORMAT = FourCC("PDF ");
 constexpr uint32 B_CSV_FORMAT = FourCC("CSV ");
 // The translator id the save panel gives those formats: they need none.
 constexpr translator_id PLOT_OWN_FORMAT = 0;
+// Bitmaps are saved at 1 to this many pixels per pixel on screen.
+constexpr int32 LARGEST_SCALE = 4;
 
 // What a save panel's confirmation asks for.
 struct SaveRequest {
     translator_id translator = 0;
     uint32 format = 0;
-    int32 scale = 1;       // bitmap pixels per view pixel, 1 to 4
+    int32 scale = 1;       // bitmap pixels per view pixel, 1 to LARGEST_SCALE
     entry_ref directory;
     std::string name;
 };

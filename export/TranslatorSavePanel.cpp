@@ -34,10 +34,10 @@ constexpr float MAX_PANEL_SIZE = 10000;
 constexpr float MIN_PANEL_HEIGHT = 250;
 constexpr float RESIZED_PANEL_HEIGHT = 300;
 
-constexpr float SCALE_MENU_WIDTH = 60;       // the scale field's button, beside its label
-constexpr int32 LARGEST_SCALE = 4;
+constexpr float SCALE_MENU_WIDTH = 60;    // the scale field's button, beside its label
 
 constexpr BRect SETTINGS_EXTENT(0, 0, 239, 239);
+constexpr BPoint SETTINGS_WINDOW_PLACE(100, 100);
 
 // The plot's own formats, drawn again from the plot rather than encoded by a translator.
 struct OwnFormat {
@@ -52,7 +52,6 @@ constexpr OwnFormat OWN_FORMATS[] = {
 
 // The scale chosen last, for every panel while the program runs.
 int32 chosenScale = 1;
-constexpr BPoint SETTINGS_WINDOW_PLACE(100, 100);
 
 // The settings window; it tells the panel when it goes, whether it or the panel goes first.
 class SettingsWindow : public BWindow {
