@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr const char* VIEW_PROPERTY = "kit.view";
@@ -67,7 +68,7 @@ void LabelledWidgets::Place(const BRect& bounds) const
     control->setGeometry(split, 0, width - split, height);
 }
 
-QWidget* WidgetOf(const BView* view) { return view ? view->widget : nullptr; }
+QWidget* WidgetOf(const BView* view) { return view ? view->Widget() : nullptr; }
 
 BView* ViewOfWidget(const QWidget* widget)
 {
@@ -85,14 +86,32 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 }
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, QWidget* ownWidget)
-    : BHandler(name), widget(ownWidget ? ownWidget : new ViewWidget(this)), frame(frame),
-      resizingMode(resizingMode), flags(flags)
+    : BHandler(name), widget(ownWidget), frame(frame), resizingMode(resizingMode), flags(flags)
+{
+    if (widget != nullptr)
+        SetUpWidget();
+}
+
+QWidget* BView::Widget() const
+{
+    // A plain view gets its widget when it first needs one, so that a view that only draws
+    // into a bitmap (or a plot drawn without a display) needs no toolkit application.
+    if (widget == nullptr) {
+        widget = new ViewWidget(const_cast<BView*>(this));
+        const_cast<BView*>(this)->SetUpWidget();
+    }
+    return widget;
+}
+
+void BView::SetUpWidget()
 {
     widget->setProperty(VIEW_PROPERTY, QVariant::fromValue(static_cast<void*>(this)));
     // The toolkit's application font is the plain font, which a new view starts with.
-    widget->setObjectName(ToQString(name));
+    widget->setObjectName(ToQString(Name()));
     if (flags & B_NAVIGABLE)
         widget->setFocusPolicy(Qt::StrongFocus);
+    if (fontSet)
+        widget->setFont(ToolkitFont(font));
     PlaceWidget();
 }
 
@@ -119,13 +138,15 @@ void BView::MouseDown(BPoint) {}
 void BView::MakeFocus(bool focus)
 {
     if (focus)
-        widget->setFocus(Qt::OtherFocusReason);
+        Widget()->setFocus(Qt::OtherFocusReason);
     else if (IsFocus())
         widget->clearFocus();
 }
 
 bool BView::IsFocus() const
 {
+    if (widget == nullptr)
+        return false;
     const QWidget* focused = widget->window()->focusWidget();
     return focused != nullptr && ViewOfWidget(focused) == this;
 }
@@ -136,7 +157,7 @@ void BView::SetToolTip(const char* text)
     if (newText == toolTip)
         return;
     toolTip = newText;
-    widget->setToolTip(ToQString(text));
+    Widget()->setToolTip(ToQString(text));
 }
 
 void BView::AddChild(BView* view)
@@ -145,7 +166,7 @@ void BView::AddChild(BView* view)
         return;
     children.push_back(view);
     view->parent = this;
-    view->widget->setParent(widget);
+    view->Widget()->setParent(Widget());
     view->PlaceWidget();
     view->widget->show();
     if (bitmap != nullptr)
@@ -204,7 +225,11 @@ void BView::DetachFromWindow()
     window = nullptr;
 }
 
-void BView::PlaceWidget() { widget->setGeometry(ToQRect(frame)); }
+void BView::PlaceWidget()
+{
+    if (widget != nullptr)
+        widget->setGeometry(ToQRect(frame));
+}
 
 void BView::MoveTo(float x, float y)
 {
@@ -224,7 +249,7 @@ void BView::ResizeTo(float width, float height)
 
 void BView::GetPreferredSize(float* width, float* height)
 {
-    const QSize hint = widget->sizeHint();
+    const QSize hint = Widget()->sizeHint();
     *width = hint.isValid() ? float(hint.width() - 1) : frame.Width();
     *height = hint.isValid() ? float(hint.height() - 1) : frame.Height();
 }
@@ -237,18 +262,24 @@ void BView::ResizeToPreferred()
     ResizeTo(width, height);
 }
 
-void BView::Hide() { widget->hide(); }
+void BView::Hide() { Widget()->hide(); }
 
-void BView::Show() { widget->show(); }
+void BView::Show() { Widget()->show(); }
 
-bool BView::IsHidden() const { return widget->isHidden(); }
+bool BView::IsHidden() const { return Widget()->isHidden(); }
 
 void BView::SetViewColor(rgb_color color)
 {
     if (viewColor == color && viewColor.alpha == color.alpha)
         return;
     viewColor = color;
-    widget->update();
+    Invalidate();
+}
+
+void BView::SetPenSize(float size)
+{
+    penSize = size;
+    penWidth = std::max(1, int(std::lround(size)));
 }
 
 void BView::SetFont(const BFont* newFont)
@@ -256,7 +287,9 @@ void BView::SetFont(const BFont* newFont)
     if (newFont == nullptr)
         return;
     font = *newFont;
-    widget->setFont(ToolkitFont(font));
+    fontSet = true;
+    if (widget != nullptr)
+        widget->setFont(ToolkitFont(font));
     if (painter != nullptr)
         painter->setFont(ToolkitFont(font));
     FontChanged();
@@ -273,7 +306,7 @@ void BView::FillRect(BRect rect, pattern p)
 void BView::StrokeLine(BPoint start, BPoint end, pattern p)
 {
     if (bitmap != nullptr) {
-        bitmap->StrokeLinePixels(int(start.x), int(start.y), int(end.x), int(end.y), ColorFor(p));
+        bitmap->StrokeLinePixels(int(start.x), int(start.y), int(end.x), int(end.y), ColorFor(p), penWidth);
     } else if (painter != nullptr) {
         painter->setPen(QPen(ToQColor(ColorFor(p)), 0));
         painter->drawLine(QPointF(start.x, start.y), QPointF(end.x, end.y));
@@ -307,6 +340,27 @@ void BView::DrawBitmap(const BBitmap* source, BPoint where)
         painter->drawImage(QPointF(where.x, where.y), ImageOf(source));
 }
 
-void BView::Invalidate() { widget->update(); }
+void BView::DrawBitmap(const BBitmap* source, BRect from, BRect to)
+{
+    // Edges included: a rectangle (0, 0, 440, 396) is 441 x 397 pixels, in either space.
+    if (source != nullptr && painter != nullptr)
+        painter->drawImage(QRectF(to.left, to.top, to.Width() + 1, to.Height() + 1), ImageOf(source),
+                           QRectF(from.left, from.top, from.Width() + 1, from.Height() + 1));
+}
 
-void BView::Invalidate(BRect rect) { widget->update(ToQRect(rect)); }
+float BView::DevicePixelRatio() const
+{
+    return widget != nullptr && widget->isVisible() ? float(widget->devicePixelRatioF()) : 1.0f;
+}
+
+void BView::Invalidate()
+{
+    if (widget != nullptr)
+        widget->update();
+}
+
+void BView::Invalidate(BRect rect)
+{
+    if (widget != nullptr)
+        widget->update(ToQRect(rect));
+}
