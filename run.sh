@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orvanel and starts it.
+# Installs what building and running need, builds Orvanel (in parallel, with Ninja) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target orvanel fonts
+./tools/install-deps.sh run
+cmake --preset run >/dev/null
+cmake --build --preset run
 exec ./build/app/orvanel "$@"

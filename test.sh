@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orvanel and runs the whole test suite: the unit and UI
-# tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# fuzz targets side by side for a bounded time. JOBS sets the parallel jobs (default: all cores).
+# Installs what is missing, the test and fuzzing tools included, builds Orvanel and runs the
+# whole test suite: the unit, UI and install tests, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets side by side for a bounded time. JOBS sets
+# the parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh --tests
+./tools/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 jobs="${JOBS:-$(nproc)}"  # JOBS=6 ./test.sh on a shared machine
 

@@ -1,4 +1,4 @@
-// ImageExport: the bitmap is encoded into a new file beside the target, which then replaces
+// ImageExport: the plot is written into a new file beside the target, which then replaces
 // the target in one rename; whatever fails, the old file stays and the new one goes.
 #include "ImageExport.h"
 
@@ -10,11 +10,14 @@
 #include "BFile.h"
 #include "BMessage.h"
 #include "BTranslatorRoster.h"
-#include "Entry.h"
 #include "SavePanelMessages.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <string>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,10 +29,31 @@ constexpr const char* TEMPORARY_PREFIX = ".orvanel-save-";
 constexpr int TEMPORARY_TRIES = 100;
 
 // A name for a file directly in the directory: not empty, no path, not "." or "..".
-bool IsPlainFileName(const char* name)
+bool IsPlainFileName(const std::string& name)
 {
-    return *name != '\0' && std::strchr(name, '/') == nullptr && std::strcmp(name, ".") != 0 &&
-           std::strcmp(name, "..") != 0;
+    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+
+// The folder and name of the file that name in folder stands for: the file a symbolic link
+// points to, else the entry itself. False for a link that leads nowhere.
+bool ResolveTarget(const std::string& folder, const std::string& name, std::string* targetFolder,
+                   std::string* targetName)
+{
+    const std::string path = folder + "/" + name;
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        *targetFolder = folder;
+        *targetName = name;
+        return true;
+    }
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    if (resolved == nullptr)
+        return false;
+    const std::string target = resolved.get();
+    const size_t slash = target.rfind('/');
+    *targetFolder = slash == 0 ? "/" : target.substr(0, slash);
+    *targetName = target.substr(slash + 1);
+    return true;
 }
 
 // Creates a new, empty temporary file in dir; its name goes to temporaryName.
@@ -49,60 +73,100 @@ status_t CreateTemporaryFile(const BDirectory& dir, BFile* file, std::string* te
     return status;
 }
 
-// Encodes the bitmap into the open file and closes it; B_OK when every byte reached it.
-status_t WriteImage(BBitmap* bitmap, translator_id id, uint32 format, BFile* file)
-{
-    BBitmapStream stream(bitmap);
-    status_t status = BTranslatorRoster::Default()->Translate(id, &stream, nullptr, file, format);
-    // The stream gives the bitmap back, so that the stream's end leaves it to its owner.
-    BBitmap* detached = nullptr;
-    stream.DetachBitmap(&detached);
-    if (status == B_OK)
-        status = file->Sync();
-    const status_t closed = file->Close();
-    return status != B_OK ? status : closed;
-}
-
 } // namespace
 
-void SaveBitmapImage(BBitmap* bitmap, BMessage* message)
+bool ReadSaveRequest(const BMessage* message, SaveRequest* request)
 {
-    if (bitmap == nullptr || message == nullptr)
-        return;
     const void* idData = nullptr;
     ssize_t idSize = 0;
     int32 format = 0;
-    entry_ref directoryRef;
     const char* name = nullptr;
-    if (message->FindData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &idData, &idSize) != B_OK ||
+    if (message == nullptr || message->FindData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &idData, &idSize) != B_OK ||
         idSize < ssize_t(sizeof(translator_id)) || message->FindInt32(TRANSLATOR_FORMAT_FIELD, &format) != B_OK ||
-        message->FindRef("directory", &directoryRef) != B_OK || message->FindString("name", &name) != B_OK)
-        return;
-    translator_id id = 0;
-    std::memcpy(&id, idData, sizeof id);
+        message->FindRef("directory", &request->directory) != B_OK || message->FindString("name", &name) != B_OK)
+        return false;
+    std::memcpy(&request->translator, idData, sizeof request->translator);
+    request->format = uint32(format);
+    request->name = name;
+    int32 scale = 1;
+    message->FindInt32(SCALE_FIELD, &scale);
+    request->scale = std::clamp(scale, int32(1), LARGEST_SCALE);
+    return true;
+}
 
-    // The name as typed, but only as a name in the chosen directory: a path could lead anywhere.
-    BDirectory dir(&directoryRef);
-    BEntry target(&dir, name);
-    if (!IsPlainFileName(name) || dir.InitCheck() != B_OK || target.InitCheck() != B_OK || target.IsDirectory()) {
-        ShowInfoAlert(CREATE_FAILED);
-        return;
-    }
+SaveOutcome SaveBeside(const std::string& folder, const std::string& name,
+                       const std::function<status_t(BPositionIO*)>& write)
+{
+    // The name as typed, but only as a name in the chosen folder: a path could lead anywhere.
+    std::string targetFolder;
+    std::string targetName;
+    if (!IsPlainFileName(name) || !ResolveTarget(folder, name, &targetFolder, &targetName))
+        return SaveOutcome::CannotCreate;
+    const long longestName = ::pathconf(targetFolder.c_str(), _PC_NAME_MAX);
+    if (targetName.size() > size_t(longestName > 0 ? longestName : NAME_MAX))
+        return SaveOutcome::CannotCreate;
+    BDirectory dir(targetFolder.c_str());
+    BEntry target(&dir, targetName.c_str());
+    if (dir.InitCheck() != B_OK || target.InitCheck() != B_OK || target.IsDirectory())
+        return SaveOutcome::CannotCreate;
 
     BFile file;
     std::string temporaryName;
-    if (CreateTemporaryFile(dir, &file, &temporaryName) != B_OK) {
-        ShowInfoAlert(CREATE_FAILED);
-        return;
-    }
+    if (CreateTemporaryFile(dir, &file, &temporaryName) != B_OK)
+        return SaveOutcome::CannotCreate;
     BEntry temporary(&dir, temporaryName.c_str());
     // A replaced file keeps its permissions.
     mode_t permissions = 0;
     if (target.GetPermissions(&permissions) == B_OK)
         file.SetPermissions(permissions);
 
-    if (WriteImage(bitmap, id, uint32(format), &file) != B_OK || temporary.Rename(name, true) != B_OK) {
+    status_t status = write(&file);
+    if (status == B_OK)
+        status = file.Sync();
+    const status_t closed = file.Close();
+    if (status != B_OK || closed != B_OK || temporary.Rename(targetName.c_str(), true) != B_OK) {
         temporary.Remove();
-        ShowInfoAlert(SAVE_FAILED);
+        return SaveOutcome::CannotWrite;
     }
+    return SaveOutcome::Saved;
+}
+
+void SaveWithAlerts(const SaveRequest& request, const std::function<status_t(BPositionIO*)>& write)
+{
+    switch (SaveBeside(request.directory.Path(), request.name, write)) {
+    case SaveOutcome::Saved:
+        break;
+    case SaveOutcome::CannotCreate:
+        ShowInfoAlert(CREATE_FAILED);
+        break;
+    case SaveOutcome::CannotWrite:
+        ShowInfoAlert(SAVE_FAILED);
+        break;
+    }
+}
+
+status_t EncodeBitmap(BBitmap* bitmap, translator_id id, uint32 format, BPositionIO* out)
+{
+    BBitmapStream stream(bitmap);
+    const status_t status = BTranslatorRoster::Default()->Translate(id, &stream, nullptr, out, format);
+    // The stream gives the bitmap back, so that the stream's end leaves it to its owner.
+    BBitmap* detached = nullptr;
+    stream.DetachBitmap(&detached);
+    return status;
+}
+
+status_t WriteBytes(BPositionIO* out, const std::string& bytes)
+{
+    const ssize_t written = out->Write(bytes.data(), bytes.size());
+    if (written < 0)
+        return status_t(written);
+    return size_t(written) == bytes.size() ? B_OK : B_ERROR;
+}
+
+void SaveBitmapImage(BBitmap* bitmap, BMessage* message)
+{
+    SaveRequest request;
+    if (bitmap == nullptr || !ReadSaveRequest(message, &request))
+        return;
+    SaveWithAlerts(request, [&](BPositionIO* out) { return EncodeBitmap(bitmap, request.translator, request.format, out); });
 }

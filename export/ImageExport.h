@@ -1,13 +1,55 @@
-// ImageExport: writing a bitmap into the file that a save panel's confirmation names.
+// ImageExport: writing the plot into the file that a save panel's confirmation names, or any
+// file, always beside the target first and then in its place.
 #pragma once
+
+#include "Entry.h"
+#include "SupportDefs.h"
+#include "TranslationDefs.h"
+
+#include <functional>
+#include <string>
 
 class BBitmap;
 class BMessage;
+class BPositionIO;
 
-// Encodes bitmap with the confirmation's "translator_id" and "translator_format" into the file
-// "name" in "directory"; returns silently when a field is missing. The file is written beside
-// the target and put in its place only once it is complete, so a failed save leaves an existing
-// file as it was. Failures are told in an alert: "Could not create file." when the file cannot
-// be made there (a name that is not a plain file name included), "Could not save the image."
-// when the encoding or the writing fails. The bitmap stays the caller's.
+// Type codes of the formats the plot is drawn again for, besides the translators' bitmaps.
+constexpr uint32 B_SVG_FORMAT = FourCC("SVG ");
+constexpr uint32 B_PDF_FORMAT = FourCC("PDF ");
+constexpr uint32 B_CSV_FORMAT = FourCC("CSV ");
+// The translator id the save panel gives those formats: they need none.
+constexpr translator_id PLOT_OWN_FORMAT = 0;
+// Bitmaps are saved at 1 to this many pixels per pixel on screen.
+constexpr int32 LARGEST_SCALE = 4;
+
+// What a save panel's confirmation asks for.
+struct SaveRequest {
+    translator_id translator = 0;
+    uint32 format = 0;
+    int32 scale = 1;       // bitmap pixels per view pixel, 1 to LARGEST_SCALE
+    entry_ref directory;
+    std::string name;
+};
+// The request of a confirmation, or false when one of its fields is missing.
+bool ReadSaveRequest(const BMessage* message, SaveRequest* request);
+
+enum class SaveOutcome { Saved, CannotCreate, CannotWrite };
+// Writes the file name in folder through write: into a new file beside it, which then replaces
+// it in one rename, so a failure leaves an existing file as it was. A name that is a symbolic
+// link replaces the file the link points to. A replaced file keeps its mode; a new one gets
+// what the umask allows. CannotCreate when the name is not a plain file name, is too long, or
+// no file can be made there; CannotWrite when write or the writing fails.
+SaveOutcome SaveBeside(const std::string& folder, const std::string& name,
+                       const std::function<status_t(BPositionIO*)>& write);
+// As SaveBeside, telling a failure in an alert: "Could not create file." or "Could not save
+// the image.".
+void SaveWithAlerts(const SaveRequest& request, const std::function<status_t(BPositionIO*)>& write);
+
+// Encodes bitmap into out with the translator in format; the bitmap stays the caller's.
+status_t EncodeBitmap(BBitmap* bitmap, translator_id id, uint32 format, BPositionIO* out);
+// Writes all of bytes into out.
+status_t WriteBytes(BPositionIO* out, const std::string& bytes);
+
+// Encodes bitmap as the confirmation asks (its translator and format) and saves it with
+// SaveWithAlerts; returns silently when a field is missing.
 void SaveBitmapImage(BBitmap* bitmap, BMessage* message);

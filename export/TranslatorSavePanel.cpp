@@ -6,11 +6,13 @@
 #include "BButton.h"
 #include "BFont.h"
 #include "BMenuField.h"
+#include "BMenuItem.h"
 #include "BMessage.h"
 #include "BPopUpMenu.h"
 #include "BTranslatorRoster.h"
 #include "BView.h"
 #include "BWindow.h"
+#include "ImageExport.h"
 #include "SavePanelMessages.h"
 #include "StatusText.h"
 #include "TranslatorMenuItem.h"
@@ -32,8 +34,24 @@ constexpr float MAX_PANEL_SIZE = 10000;
 constexpr float MIN_PANEL_HEIGHT = 250;
 constexpr float RESIZED_PANEL_HEIGHT = 300;
 
+constexpr float SCALE_MENU_WIDTH = 60;    // the scale field's button, beside its label
+
 constexpr BRect SETTINGS_EXTENT(0, 0, 239, 239);
 constexpr BPoint SETTINGS_WINDOW_PLACE(100, 100);
+
+// The plot's own formats, drawn again from the plot rather than encoded by a translator.
+struct OwnFormat {
+    const char* name = nullptr;
+    uint32 type = 0;
+};
+constexpr OwnFormat OWN_FORMATS[] = {
+    {"SVG image", B_SVG_FORMAT},
+    {"PDF document", B_PDF_FORMAT},
+    {"CSV table", B_CSV_FORMAT},
+};
+
+// The scale chosen last, for every panel while the program runs.
+int32 chosenScale = 1;
 
 // The settings window; it tells the panel when it goes, whether it or the panel goes first.
 class SettingsWindow : public BWindow {
@@ -101,10 +119,28 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
     // As tall as the file-name field: the toolkit's controls need more than the ten pixels
     // that a menu field grows out of on its own elsewhere.
     rect.bottom = rect.top + std::max(FORMAT_FIELD_HEIGHT, textView->Frame().Height());
+    // The scale field shares the row, at its right end.
+    const float scaleDivider = be_plain_font->StringWidth("Scale:") + FORMAT_DIVIDER_PADDING;
+    const float scaleWidth = scaleDivider + SCALE_MENU_WIDTH;
+    rect.right -= scaleWidth + SETTINGS_GAP;
     formatField = new BMenuField(rect, "FormatMenuField", "Format:", formatMenu, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
                                  B_WILL_DRAW | B_NAVIGABLE);
     AddPanelChild(formatField, B_PANEL_ABOVE_TEXT_VIEW);
     formatField->SetDivider(be_plain_font->StringWidth("Format:") + FORMAT_DIVIDER_PADDING);
+
+    scaleMenu = new BPopUpMenu("ScalePopUpMenu", true, true, B_ITEMS_IN_COLUMN);
+    for (int32 scale = 1; scale <= LARGEST_SCALE; ++scale) {
+        auto* item = new BMenuItem((std::to_string(scale) + "\u00d7").c_str(), new BMessage(MSG_SCALE_SELECTED));
+        item->SetTarget(this);
+        item->SetMarked(scale == chosenScale);
+        scaleMenu->AddItem(item);
+    }
+    rect.left = rect.right + SETTINGS_GAP;
+    rect.right = rect.left + scaleWidth;
+    scaleField = new BMenuField(rect, "ScaleMenuField", "Scale:", scaleMenu, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
+                                B_WILL_DRAW | B_NAVIGABLE);
+    AddPanelChild(scaleField, B_PANEL_ABOVE_TEXT_VIEW);
+    scaleField->SetDivider(scaleDivider);
 
     // The base holds the message given to the constructor by now.
     saveWhat = Message()->what;
@@ -129,6 +165,11 @@ void TranslatorSavePanel::MessageReceived(BMessage* message)
         break;
     case MSG_TRANSLATOR_SETTINGS:
         TranslatorSettings();
+        break;
+    case MSG_SCALE_SELECTED:
+        if (BMenuItem* item = scaleMenu ? scaleMenu->FindMarked() : nullptr)
+            chosenScale = scaleMenu->IndexOf(item) + 1;
+        FormatChosen();
         break;
     default:
         BHandler::MessageReceived(message);
@@ -171,6 +212,11 @@ void TranslatorSavePanel::BuildMenu()
         }
     }
     delete[] translators;
+    for (const OwnFormat& format : OWN_FORMATS) {
+        auto* item = new TranslatorMenuItem(format.name, new BMessage(MSG_FORMAT_SELECTED), PLOT_OWN_FORMAT, format.type);
+        item->SetTarget(this);
+        formatMenu->AddItem(item);
+    }
     if (formatMenu->CountItems() > 0)
         formatMenu->ItemAt(0)->SetMarked(true);
 }
@@ -183,8 +229,16 @@ void TranslatorSavePanel::FormatChosen()
         message->AddData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &id, sizeof id, true, 1);
         message->AddInt32(TRANSLATOR_FORMAT_FIELD, int32(item->translatorFormat));
     }
+    message->AddInt32(SCALE_FIELD, Scale());
     SetMessage(message);
+    // The plot's own formats are drawn at no scale: vector lines, or a table.
+    if (scaleField != nullptr) {
+        const TranslatorMenuItem* item = GetCurrentMenuItem();
+        scaleField->SetEnabled(item == nullptr || item->translatorId != PLOT_OWN_FORMAT);
+    }
 }
+
+int32 TranslatorSavePanel::Scale() const { return chosenScale; }
 
 void TranslatorSavePanel::TranslatorSettings()
 {
@@ -193,8 +247,11 @@ void TranslatorSavePanel::TranslatorSettings()
         return;
     BRect extent = SETTINGS_EXTENT;
     BView* view = nullptr;
-    status_t status =
-        BTranslatorRoster::Default()->MakeConfigurationView(item->translatorId, nullptr, &view, &extent);
+    // The plot's own formats have no options, as a translator without any.
+    status_t status = item->translatorId == PLOT_OWN_FORMAT
+                          ? B_NOT_ALLOWED
+                          : BTranslatorRoster::Default()->MakeConfigurationView(item->translatorId, nullptr, &view,
+                                                                                 &extent);
     if (status != B_OK || view == nullptr) {
         delete view;
         ShowInfoAlert(StatusText(status != B_OK ? status : B_ERROR).c_str());

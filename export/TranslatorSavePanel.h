@@ -16,7 +16,8 @@ class TranslatorSavePanel : public BFilePanel, public BHandler {
 public:
     // Takes ownership of message (and keeps a copy of target), as BFilePanel does. The
     // confirmation carries message's code, "translator_id" (4 raw bytes) and
-    // "translator_format" (int32) of the chosen format, "directory" and "name".
+    // "translator_format" (int32) of the chosen format, "scale" (int32, 1 to 4: pixels of the
+    // image per pixel on screen), "directory" and "name".
     TranslatorSavePanel(const char* name, BMessenger* target, entry_ref* startDirectory, uint32 nodeFlavors,
                         bool allowMultipleSelection, BMessage* message, BRefFilter* filter, bool modal,
                         bool hideWhenDone);
@@ -30,6 +31,8 @@ public:
     // Opens the chosen translator's settings in a window of their own, in place of an earlier one.
     void TranslatorSettings();
     void BuildMenu();
+    // The chosen scale, 1 to 4; the choice holds while the program runs.
+    int32 Scale() const;
 
     // The format a translator is listed with: its first bitmap-group format other than the raw
     // bitmap format itself, or null.
@@ -43,5 +46,7 @@ private:
     std::shared_ptr<BWindow*> settingsWindow = std::make_shared<BWindow*>(nullptr);
     BPopUpMenu* formatMenu = nullptr;
     BMenuField* formatField = nullptr;
+    BPopUpMenu* scaleMenu = nullptr;
+    BMenuField* scaleField = nullptr;
     uint32 saveWhat = B_SAVE_REQUESTED;
 };

@@ -2,10 +2,15 @@
 #include "P_VIZEzor.h"
 
 #include "BBitmap.h"
+#include "BitmapDevice.h"
 #include "BMessage.h"
+#include "BScreen.h"
 #include "ElementData.h"
 #include "ImageExport.h"
+#include "PlotDevice.h"
+#include "PlotTable.h"
 #include "PropertyTable.h"
+#include "VectorDevice.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,10 +28,14 @@ constexpr int AXIS_LOG_Y = 20;
 double Log10(double v) { return std::log(v) / std::log(10.0); }
 } // namespace
 
-P_VIZEzor::P_VIZEzor(BRect frame) : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW)
+P_VIZEzor::P_VIZEzor(BRect frame) : P_VIZEzor(frame, BScreen().PixelRatio()) {}
+
+P_VIZEzor::P_VIZEzor(BRect frame, float pixelRatio)
+    : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW, pixelRatio)
 {
     SetPenColor(LABEL_COLOR);
     plvpor(0.15, 0.85, 0.1, 0.9);
+    KeepViewport();
     xLabel = "";
     yLabel = "";
     title = "Choose a property to plot...";
@@ -35,19 +44,22 @@ P_VIZEzor::P_VIZEzor(BRect frame) : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL
     Describe();
 }
 
-void P_VIZEzor::SetPenColor(rgb_color color)
+void P_VIZEzor::KeepViewport()
 {
-    offscreenBitmap->Lock();
-    offscreenView->SetHighColor(color);
-    offscreenView->Sync();
-    offscreenBitmap->Unlock();
+    const PLState& state = State();
+    pictureViewport[0] = state.viewportNdcXMin;
+    pictureViewport[1] = state.viewportNdcXMax;
+    pictureViewport[2] = state.viewportNdcYMin;
+    pictureViewport[3] = state.viewportNdcYMax;
 }
+
+void P_VIZEzor::SetPenColor(rgb_color color) { Device()->SetColor(color); }
 
 void P_VIZEzor::MessageReceived(BMessage* message)
 {
     const int32 n = PropertyIndexOf(message->what);
     if (n >= 0) {
-        property = n;
+        propertyCode = message->what;
         yLabel = PROPERTY_TABLE[n].axisLabel;
         YRange(message->what, yMin, yMax, pointCount, xValues, yValues);
     }
@@ -81,18 +93,37 @@ void P_VIZEzor::YRange(uint32 code, float& yMin, float& yMax, int32& count, std:
     count = int32(xs.size());
 }
 
-void P_VIZEzor::Erase()
-{
-    offscreenBitmap->Lock();
-    const rgb_color remembered = offscreenView->HighColor();
-    offscreenView->SetHighColor(offscreenView->ViewColor());
-    offscreenView->FillRect(viewBounds, B_SOLID_HIGH);
-    offscreenView->SetHighColor(remembered);
-    offscreenView->Sync();
-    offscreenBitmap->Unlock();
-}
+void P_VIZEzor::Erase() { Device()->Erase(); }
 
 void P_VIZEzor::UpdateDraw()
+{
+    KeepViewport();
+    plotted = true;
+    marks.clear();
+    // The whole picture under one hold of the lock: each stroke's own lock is then a re-entry.
+    offscreenBitmap->Lock();
+    DrawSeries();
+    offscreenBitmap->Unlock();
+    Describe();
+    Invalidate();
+}
+
+void P_VIZEzor::DrawPicture()
+{
+    // The subpage is the whole device, so the viewport's fractions are its device units.
+    plvpor(pictureViewport[0], pictureViewport[1], pictureViewport[2], pictureViewport[3]);
+    if (!plotted) {
+        Erase();
+        SetPenColor(LABEL_COLOR);
+        pllab(xLabel, yLabel, title);
+        return;
+    }
+    DrawSeries();
+    for (const Mark& mark : marks)
+        DrawMark(mark.code, mark.z);
+}
+
+void P_VIZEzor::DrawSeries()
 {
     xLabel = "Atomic number Z";
     title = "";
@@ -130,36 +161,41 @@ void P_VIZEzor::UpdateDraw()
             plpoin(1, &xValues[i], &y, POINT_MARKER);
         }
     }
-    marked.clear();
-    Describe();
-    Invalidate();
 }
 
 void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
 {
     if (z < 1 || z > ELEMENT_COUNT)
         return;
+    // Only a mark that shows is kept: the table export says which elements are marked.
+    if (DrawMark(code, z))
+        marks.push_back({code, z});
+    Describe();
+    Invalidate();
+}
+
+bool P_VIZEzor::DrawMark(uint32 code, int32 z)
+{
     const double x = double(Property[z - 1].atomicNumber);
     double y = ElementValue(code, z - 1);
     // An element without a value, or without a positive one on a log axis, has no height
     // on this plot: it gets no mark rather than one at a false height.
     if (y == MISSING_VALUE || (logScale && y <= 0))
-        return;
+        return false;
     if (logScale)
         y = Log10(y);
     SetPenColor(MARK_COLOR);
     plpoin(1, &x, &y, MARK_MARKER);
     pljoin(xMin, y, 0.91 * xMax, y);
     plptex(0.98 * xMax, y, 0, 0, 1.0, Property[z - 1].symbol);
-    marked.push_back(z);
-    Describe();
-    Invalidate();
+    return true;
 }
 
 std::string P_VIZEzor::Description() const
 {
     std::string text = title.String();
-    if (property < 0)
+    const int32 n = PropertyIndexOf(propertyCode);
+    if (n < 0)
         return text;
     if (!text.empty())
         text += ". ";
@@ -167,15 +203,40 @@ std::string P_VIZEzor::Description() const
     std::snprintf(axes, sizeof axes, "Y axis %s from %g to %g; X axis, %s, from %g to %g. ",
                   logScale ? "logarithmic" : "linear", yAxisFrom, yAxisTo, xLabel.String(), double(xMin),
                   double(xMax));
-    text += std::string("Property: ") + PROPERTY_TABLE[property].menuLabel + ". " + axes;
+    text += std::string("Property: ") + PROPERTY_TABLE[n].menuLabel + ". " + axes;
     text += std::to_string(pointCount) + " points.";
-    if (!marked.empty()) {
-        text += " Marked:";
-        for (size_t i = 0; i < marked.size(); ++i)
-            text += std::string(i == 0 ? " " : ", ") + Property[marked[i] - 1].symbol;
+    for (size_t i = 0; i < marks.size(); ++i)
+        text += std::string(i == 0 ? " Marked: " : ", ") + Property[marks[i].z - 1].symbol;
+    if (!marks.empty())
         text += ".";
-    }
     return text;
 }
 
-void P_VIZEzor::SaveImage(BMessage* message) { SaveBitmapImage(offscreenBitmap, message); }
+void P_VIZEzor::SaveImage(BMessage* message)
+{
+    SaveRequest request;
+    if (!ReadSaveRequest(message, &request))
+        return;
+    SaveWithAlerts(request, [&](BPositionIO* out) {
+        return WritePlot(request.translator, request.format, request.scale, out);
+    });
+}
+
+status_t P_VIZEzor::WritePlot(translator_id translator, uint32 format, int32 scale, BPositionIO* out)
+{
+    if (format == B_SVG_FORMAT || format == B_PDF_FORMAT) {
+        const BRect bounds = SurfaceBounds(1);
+        VectorDevice image(bounds.IntegerWidth() + 1, bounds.IntegerHeight() + 1,
+                           State().pixelsPerMmX / PixelRatio());
+        Render(image, 1);
+        return WriteBytes(out, format == B_SVG_FORMAT ? image.Svg() : image.Pdf());
+    }
+    if (format == B_CSV_FORMAT)
+        return WriteBytes(out, PlotTableCsv(*this));
+    // What is on screen is saved as it is; any other scale is drawn again at its resolution.
+    if (float(scale) == PixelRatio())
+        return EncodeBitmap(offscreenBitmap, translator, format, out);
+    BitmapDevice surface(SurfaceBounds(scale), LineWidth(scale));
+    Render(surface, scale);
+    return EncodeBitmap(surface.Bitmap(), translator, format, out);
+}

@@ -1,4 +1,5 @@
-// The 21 plottable properties: menu label, Y-axis label and the element field behind each.
+// The 21 plottable properties: menu label, Y-axis label, the element field behind each, its
+// short key and unit.
 #pragma once
 
 #include "ElementData.h"
@@ -35,6 +36,10 @@ struct PlotProperty {
     const char* axisLabel = nullptr;
     // The field as a double; MISSING_VALUE when the element has no value.
     double (*value)(const ElementData& element) = nullptr;
+    // The short name the command line takes ("melting-point"), and the unit of the values as
+    // the axis label gives it ("" for a plain number), for data export.
+    const char* key = nullptr;
+    const char* unit = nullptr;
     // The menu puts a separator after this item, closing a group of related properties.
     bool separatorFollows = false;
 };

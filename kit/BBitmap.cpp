@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 inline uint32 Pixel(rgb_color c)
@@ -27,6 +28,7 @@ BBitmap::BBitmap(BRect bounds, color_space space, bool, bool)
                                      QImage::Format_ARGB32_Premultiplied))
 {
     image->fill(0xffffffffu);
+    strokeBits = image->bits();
 }
 
 BBitmap::~BBitmap()
@@ -81,10 +83,10 @@ BView* BBitmap::ChildAt(int32 index) const
 
 QImage& ImageOf(const BBitmap* bitmap) { return *bitmap->image; }
 
-void BBitmap::StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color)
+void BBitmap::StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color, int lineWidth)
 {
-    StrokePixelLine(image->bits(), image->width(), image->height(), size_t(image->bytesPerLine()), x0, y0, x1, y1,
-                    Pixel(color));
+    StrokePixelLine(strokeBits, image->width(), image->height(), size_t(image->bytesPerLine()), x0, y0, x1, y1,
+                    Pixel(color), lineWidth);
 }
 
 void BBitmap::FillRectPixels(BRect rect, rgb_color color)
@@ -93,6 +95,16 @@ void BBitmap::FillRectPixels(BRect rect, rgb_color color)
     if (area.isEmpty())
         return;
     const uint32 pixel = Pixel(color);
+    // A whole image with rows back to back is one run of words; white, the erase colour, is
+    // all 0xff bytes, which memset writes as fast as memory takes them.
+    if (area == image->rect() && image->bytesPerLine() == qsizetype(area.width()) * 4) {
+        const size_t words = size_t(area.width()) * size_t(area.height());
+        if (pixel == 0xffffffffu)
+            std::memset(strokeBits, 0xff, words * 4);
+        else
+            std::fill_n(reinterpret_cast<uint32*>(strokeBits), words, pixel);
+        return;
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         uint32* row = reinterpret_cast<uint32*>(image->scanLine(y));
         std::fill(row + area.left(), row + area.right() + 1, pixel);

@@ -45,14 +45,18 @@ public:
 private:
     friend class BView;
     friend QImage& ImageOf(const BBitmap* bitmap);
-    // One-pixel solid lines and fills with both end points and edges included.
-    void StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color);
+    // Solid lines and fills with both end points and edges included; lines lineWidth pixels
+    // wide (see StrokePixelLine).
+    void StrokeLinePixels(int x0, int y0, int x1, int y1, rgb_color color, int lineWidth = 1);
     void FillRectPixels(BRect rect, rgb_color color);
     void DrawStringPixels(const char* text, BPoint where, const BFont& font, rgb_color color);
 
     BRect bounds;
     color_space space{};
     std::unique_ptr<QImage> image;
+    // The image's pixels, taken once: the image is never shared, so they stay where they are,
+    // and a stroke need not ask the toolkit for them.
+    uint8* strokeBits = nullptr;
     std::vector<BView*> views;
     RecursiveLock lock;
 };

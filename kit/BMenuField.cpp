@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 QPushButton* ButtonOf(const LabelledWidgets* widgets) { return static_cast<QPushButton*>(widgets->control); }
@@ -42,8 +45,8 @@ BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* 
         menu->owner = this;
         ButtonOf(widgets)->setMenu(MenuWidget(menu));
     }
-    MenuLabelChanged();
     widgets->Place(Bounds());
+    MenuLabelChanged();
 }
 
 BMenuField::~BMenuField()
@@ -62,12 +65,34 @@ void BMenuField::SetDivider(float divider)
 {
     widgets->divider = divider;
     widgets->Place(Bounds());
+    MenuLabelChanged();
 }
 
 float BMenuField::Divider() const { return widgets->divider; }
 
 const char* BMenuField::MenuLabel() const { return menu ? menu->ShownLabel() : ""; }
 
-void BMenuField::MenuLabelChanged() { ButtonOf(widgets)->setText(ToQString(MenuLabel())); }
+void BMenuField::MenuLabelChanged()
+{
+    // A label longer than the button is cut at its end, as the platform's menu fields do;
+    // the button would otherwise cut the centred text at both ends.
+    QPushButton* button = ButtonOf(widgets);
+    const QString full = ToQString(MenuLabel());
+    const QStyle* style = button->style();
+    const int room = button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
+                     style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button) -
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const QString shown = button->fontMetrics().elidedText(full, Qt::ElideRight, std::max(room, 0));
+    button->setText(shown);
+    button->setToolTip(shown == full ? QString() : full);
+}
 
-void BMenuField::FrameResized(float, float) { widgets->Place(Bounds()); }
+void BMenuField::SetEnabled(bool enabled) { widgets->box->setEnabled(enabled); }
+
+bool BMenuField::IsEnabled() const { return widgets->box->isEnabled(); }
+
+void BMenuField::FrameResized(float, float)
+{
+    widgets->Place(Bounds());
+    MenuLabelChanged();
+}

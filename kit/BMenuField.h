@@ -21,6 +21,9 @@ public:
     float Divider() const;
     // The text the menu button shows.
     const char* MenuLabel() const;
+    // A disabled field shows its choice greyed and does not pop its menu up.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const;
 
     void FrameResized(float width, float height) override;
 

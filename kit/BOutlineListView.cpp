@@ -185,7 +185,8 @@ void BOutlineListView::ShowExpandedRows()
     SetShownItems(std::move(shown));
 }
 
-// A solid triangle of lines: pointing down when expanded, right when collapsed.
+// A solid triangle of one-pixel rows (or columns): pointing down when expanded, right when
+// collapsed. Each is filled as a rectangle, so it covers its whole pixels at any pixel ratio.
 void BOutlineListView::DrawLatch(BRect latch, bool expanded)
 {
     const rgb_color previous = HighColor();
@@ -197,10 +198,10 @@ void BOutlineListView::DrawLatch(BRect latch, bool expanded)
         const float reach = half - step;
         if (expanded) {
             const float y = centreY - std::floor(LATCH_DEPTH / 2) + step;
-            StrokeLine(BPoint(centreX - reach, y), BPoint(centreX + reach, y));
+            FillRect(BRect(centreX - reach, y, centreX + reach, y));
         } else {
             const float x = centreX - std::floor(LATCH_DEPTH / 2) + step;
-            StrokeLine(BPoint(x, centreY - reach), BPoint(x, centreY + reach));
+            FillRect(BRect(x, centreY - reach, x, centreY + reach));
         }
     }
     SetHighColor(previous);

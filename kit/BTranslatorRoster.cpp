@@ -44,6 +44,8 @@ struct TranslatorKind {
     int32 defaultValue;
     translator_option option;
     int32 (*toWriter)(int32) = Unchanged; // the setting as the toolkit's writer takes it
+    // An opaque image of few colours goes to the writer as a palette image of exactly them.
+    bool exactPalette = false;
 };
 
 constexpr int32 TRANSLATOR_VERSION = 100;
@@ -56,7 +58,7 @@ constexpr float OWN_CAPABILITY = 0.8f;
 const TranslatorKind TRANSLATORS[] = {
     {1, "png", {B_PNG_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/png", "PNG image"},
      "PNG images", "Writes lossless PNG images, with alpha.", Setting::Compression, DEFAULT_PNG_COMPRESSION,
-     {"compression", "Compression level", 0, 9, false, "Fast", "Small"}, ZlibLevelAsRatio},
+     {"compression", "Compression level", 0, 9, false, "Fast", "Small"}, ZlibLevelAsRatio, true},
     {2, "jpeg", {B_JPEG_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/jpeg", "JPEG image"},
      "JPEG images", "Writes lossy JPEG images.", Setting::Quality, DEFAULT_JPEG_QUALITY,
      {"quality", "Quality", 0, 100, false, "Small", "Best"}},
@@ -167,6 +169,9 @@ status_t WriteFully(BPositionIO* destination, const void* buffer, size_t size)
 }
 
 constexpr int32 BYTES_PER_PIXEL = 4;
+// The resolution files state: 96 dpi, the usual screen's. The toolkit would take the current
+// screen's, so the same bitmap would give other bytes with and without a display.
+constexpr int DOTS_PER_METRE = 3780;
 
 bool IsValidHeader(const raw_bitmap_header& header)
 {
@@ -178,14 +183,55 @@ bool IsValidHeader(const raw_bitmap_header& header)
 
 bool IsOpaque(const QImage& image)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((row[x] >> 24) != 0xff)
                 return false;
         }
     }
     return true;
+}
+
+constexpr int PALETTE_SIZE = 256;
+
+// The opaque image as a palette image of its own colours, or a null image when it has more
+// than a palette holds. The plot has five colours: as a palette image it encodes four times as
+// fast (zlib sees one byte a pixel) and comes out smaller, and it decodes to the same pixels.
+QImage ExactPalette(const QImage& image)
+{
+    if (image.format() != QImage::Format_RGB32)
+        return QImage();
+    QList<QRgb> colors;
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    QRgb last = 0;
+    int lastIndex = -1;
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            // Runs of one colour are the rule: the last colour is tried first.
+            if (lastIndex < 0 || row[x] != last) {
+                last = row[x];
+                lastIndex = int(colors.indexOf(last));
+                if (lastIndex < 0) {
+                    if (colors.size() == PALETTE_SIZE)
+                        return QImage();
+                    lastIndex = int(colors.size());
+                    colors.append(last);
+                }
+            }
+            out[x] = uchar(lastIndex);
+        }
+    }
+    indexed.setColorTable(colors);
+    indexed.setDotsPerMeterX(image.dotsPerMeterX());
+    indexed.setDotsPerMeterY(image.dotsPerMeterY());
+    return indexed;
 }
 
 // Reads the raw bitmap at the source's position; B_NO_TRANSLATOR when it is none.
@@ -207,6 +253,8 @@ status_t ReadBitmap(BPositionIO* source, raw_bitmap_header* header, QImage* imag
     // write; the pixels are the same words either way.
     if (header->colorSpace == uint32(B_RGB32) || IsOpaque(pixels))
         pixels.reinterpretAsFormat(QImage::Format_RGB32);
+    pixels.setDotsPerMeterX(DOTS_PER_METRE);
+    pixels.setDotsPerMeterY(DOTS_PER_METRE);
     *image = pixels;
     return B_OK;
 }
@@ -243,7 +291,8 @@ struct BTranslatorRoster::Translator {
             writer.setQuality(value);
         else if (kind->setting == Setting::Compression)
             writer.setCompression(value);
-        const bool written = writer.write(image);
+        const QImage palette = kind->exactPalette ? ExactPalette(image) : QImage();
+        const bool written = writer.write(palette.isNull() ? image : palette);
         if (device.Error() != B_OK)
             return device.Error();
         return written ? B_OK : B_ERROR;

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -161,7 +162,7 @@ void LabelledWidgets::Place(const BRect& bounds) const
     control->setGeometry(split, 0, width - split, height);
 }
 
-QWidget* WidgetOf(const BView* view) { return view ? view->widget : nullptr; }
+QWidget* WidgetOf(const BView* view) { return view ? view->Widget() : nullptr; }
 
 QWidget* KeyboardWidget(const BView* view)
 {
@@ -185,15 +186,34 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 }
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, QWidget* ownWidget)
-    : BHandler(name), widget(ownWidget ? ownWidget : new ViewWidget(this)), frame(frame),
-      resizingMode(resizingMode), flags(flags)
+    : BHandler(name), widget(ownWidget), frame(frame), resizingMode(resizingMode), flags(flags)
+{
+    if (widget != nullptr)
+        SetUpWidget();
+}
+
+QWidget* BView::Widget() const
+{
+    // A plain view gets its widget when it first needs one, so that a view that only draws
+    // into a bitmap (or a plot drawn without a display) needs no toolkit application.
+    if (widget == nullptr) {
+        widget = new ViewWidget(const_cast<BView*>(this));
+        const_cast<BView*>(this)->SetUpWidget();
+    }
+    return widget;
+}
+
+void BView::SetUpWidget()
 {
     widget->setProperty(VIEW_PROPERTY, QVariant::fromValue(static_cast<void*>(this)));
     // The toolkit's application font is the plain font, which a new view starts with.
-    widget->setObjectName(ToQString(name));
+    widget->setObjectName(ToQString(Name()));
     InstallAccessibleFactory();
     if (flags & B_NAVIGABLE)
         widget->setFocusPolicy(Qt::StrongFocus);
+    if (fontSet)
+        widget->setFont(ToolkitFont(font));
+    ShowAccessibleTexts();
     PlaceWidget();
 }
 
@@ -222,13 +242,15 @@ void BView::KeyDown(const char*, int32) { keyPassedOn = true; }
 void BView::MakeFocus(bool focus)
 {
     if (focus)
-        widget->setFocus(Qt::OtherFocusReason);
+        Widget()->setFocus(Qt::OtherFocusReason);
     else if (IsFocus())
         widget->clearFocus();
 }
 
 bool BView::IsFocus() const
 {
+    if (widget == nullptr)
+        return false;
     const QWidget* focused = widget->window()->focusWidget();
     return focused != nullptr && ViewOfWidget(focused) == this;
 }
@@ -244,19 +266,36 @@ void BView::SetToolTip(const char* text)
     if (newText == toolTip)
         return;
     toolTip = newText;
-    widget->setToolTip(ToQString(text));
+    Widget()->setToolTip(ToQString(text));
 }
 
-void BView::SetAccessibleName(const char* name) { KeyboardWidget(this)->setAccessibleName(ToQString(name)); }
+// Kept until the view has a widget: a plot drawn without a display makes none.
+void BView::SetAccessibleName(const char* name)
+{
+    accessibleName = name ? name : "";
+    if (widget != nullptr)
+        ShowAccessibleTexts();
+}
 
 void BView::SetAccessibleDescription(const char* description)
 {
-    KeyboardWidget(this)->setAccessibleDescription(ToQString(description));
+    accessibleDescription = description ? description : "";
+    if (widget != nullptr)
+        ShowAccessibleTexts();
+}
+
+void BView::ShowAccessibleTexts()
+{
+    QWidget* shown = KeyboardWidget(this);
+    if (!accessibleName.empty())
+        shown->setAccessibleName(QString::fromStdString(accessibleName));
+    if (!accessibleDescription.empty())
+        shown->setAccessibleDescription(QString::fromStdString(accessibleDescription));
 }
 
 BPoint BView::ConvertToScreen(BPoint where) const
 {
-    const QPoint global = widget->mapToGlobal(QPoint(int(where.x), int(where.y)));
+    const QPoint global = Widget()->mapToGlobal(QPoint(int(where.x), int(where.y)));
     return BPoint(float(global.x()), float(global.y()));
 }
 
@@ -267,7 +306,7 @@ void BView::GetMouse(BPoint* location, uint32* buttons, bool) const
         *buttons = mouseDown.buttons;
         return;
     }
-    const QPoint local = widget->mapFromGlobal(QCursor::pos());
+    const QPoint local = Widget()->mapFromGlobal(QCursor::pos());
     *location = BPoint(float(local.x()), float(local.y()));
     *buttons = KitButtons(QGuiApplication::mouseButtons());
 }
@@ -278,7 +317,7 @@ void BView::AddChild(BView* view)
         return;
     children.push_back(view);
     view->parent = this;
-    view->widget->setParent(widget);
+    view->Widget()->setParent(Widget());
     view->PlaceWidget();
     view->widget->show();
     if (bitmap != nullptr)
@@ -337,7 +376,11 @@ void BView::DetachFromWindow()
     window = nullptr;
 }
 
-void BView::PlaceWidget() { widget->setGeometry(ToQRect(frame)); }
+void BView::PlaceWidget()
+{
+    if (widget != nullptr)
+        widget->setGeometry(ToQRect(frame));
+}
 
 void BView::MoveTo(float x, float y)
 {
@@ -357,7 +400,7 @@ void BView::ResizeTo(float width, float height)
 
 void BView::GetPreferredSize(float* width, float* height)
 {
-    const QSize hint = widget->sizeHint();
+    const QSize hint = Widget()->sizeHint();
     *width = hint.isValid() ? float(hint.width() - 1) : frame.Width();
     *height = hint.isValid() ? float(hint.height() - 1) : frame.Height();
 }
@@ -370,18 +413,24 @@ void BView::ResizeToPreferred()
     ResizeTo(width, height);
 }
 
-void BView::Hide() { widget->hide(); }
+void BView::Hide() { Widget()->hide(); }
 
-void BView::Show() { widget->show(); }
+void BView::Show() { Widget()->show(); }
 
-bool BView::IsHidden() const { return widget->isHidden(); }
+bool BView::IsHidden() const { return Widget()->isHidden(); }
 
 void BView::SetViewColor(rgb_color color)
 {
     if (viewColor == color && viewColor.alpha == color.alpha)
         return;
     viewColor = color;
-    widget->update();
+    Invalidate();
+}
+
+void BView::SetPenSize(float size)
+{
+    penSize = size;
+    penWidth = std::max(1, int(std::lround(size)));
 }
 
 void BView::SetFont(const BFont* newFont)
@@ -389,7 +438,9 @@ void BView::SetFont(const BFont* newFont)
     if (newFont == nullptr)
         return;
     font = *newFont;
-    widget->setFont(ToolkitFont(font));
+    fontSet = true;
+    if (widget != nullptr)
+        widget->setFont(ToolkitFont(font));
     if (painter != nullptr)
         painter->setFont(ToolkitFont(font));
     FontChanged();
@@ -406,7 +457,7 @@ void BView::FillRect(BRect rect, pattern p)
 void BView::StrokeLine(BPoint start, BPoint end, pattern p)
 {
     if (bitmap != nullptr) {
-        bitmap->StrokeLinePixels(int(start.x), int(start.y), int(end.x), int(end.y), ColorFor(p));
+        bitmap->StrokeLinePixels(int(start.x), int(start.y), int(end.x), int(end.y), ColorFor(p), penWidth);
     } else if (painter != nullptr) {
         painter->setPen(QPen(ToQColor(ColorFor(p)), 0));
         painter->drawLine(QPointF(start.x, start.y), QPointF(end.x, end.y));
@@ -440,6 +491,27 @@ void BView::DrawBitmap(const BBitmap* source, BPoint where)
         painter->drawImage(QPointF(where.x, where.y), ImageOf(source));
 }
 
-void BView::Invalidate() { widget->update(); }
+void BView::DrawBitmap(const BBitmap* source, BRect from, BRect to)
+{
+    // Edges included: a rectangle (0, 0, 440, 396) is 441 x 397 pixels, in either space.
+    if (source != nullptr && painter != nullptr)
+        painter->drawImage(QRectF(to.left, to.top, to.Width() + 1, to.Height() + 1), ImageOf(source),
+                           QRectF(from.left, from.top, from.Width() + 1, from.Height() + 1));
+}
 
-void BView::Invalidate(BRect rect) { widget->update(ToQRect(rect)); }
+float BView::DevicePixelRatio() const
+{
+    return widget != nullptr && widget->isVisible() ? float(widget->devicePixelRatioF()) : 1.0f;
+}
+
+void BView::Invalidate()
+{
+    if (widget != nullptr)
+        widget->update();
+}
+
+void BView::Invalidate(BRect rect)
+{
+    if (widget != nullptr)
+        widget->update(ToQRect(rect));
+}

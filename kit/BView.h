@@ -80,6 +80,10 @@ public:
     rgb_color HighColor() const { return highColor; }
     void SetLowColor(rgb_color color) { lowColor = color; }
     void SetLowColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetLowColor(MakeColor(r, g, b, a)); }
+    rgb_color LowColor() const { return lowColor; }
+    // Width of strokes in pixels; whole numbers, at least 1, for the strokes into a bitmap.
+    void SetPenSize(float size);
+    float PenSize() const { return penSize; }
     void SetFont(const BFont* font);
     void GetFont(BFont* font) const { *font = this->font; }
     float StringWidth(const char* text) const { return font.StringWidth(text); }
@@ -94,10 +98,16 @@ public:
     void DrawString(const char* text, BPoint where);
     void DrawBitmap(const BBitmap* bitmap);
     void DrawBitmap(const BBitmap* bitmap, BPoint where);
+    // Draws the source rectangle of the bitmap into the destination rectangle of the view. On a
+    // screen of more pixels per point a bitmap of that many more pixels is copied 1:1.
+    void DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination);
     // The drawing so far has reached its target.
     void Sync() {}
     void Invalidate();
     void Invalidate(BRect rect);
+    // Device pixels per view pixel where the view is shown: its screen's ratio, 1 for a view
+    // that is not on screen.
+    float DevicePixelRatio() const;
 
 protected:
     // For controls: the view is shown by a toolkit widget of their own.
@@ -115,9 +125,14 @@ private:
     void AttachTo(BWindow* newWindow);
     void DetachFromWindow();
     void PlaceWidget();
+    // The view's widget, made on first use for a plain view.
+    QWidget* Widget() const;
+    void SetUpWidget();
+    // Hands the accessible name and description to the widget that takes the keyboard.
+    void ShowAccessibleTexts();
     rgb_color ColorFor(pattern p) const { return p == B_SOLID_LOW ? lowColor : highColor; }
 
-    QWidget* widget = nullptr;
+    mutable QWidget* widget = nullptr;
     BRect frame;
     uint32 resizingMode = 0;
     uint32 flags = 0;
@@ -130,7 +145,12 @@ private:
     rgb_color highColor = MakeColor(0, 0, 0);
     rgb_color lowColor = MakeColor(255, 255, 255);
     BFont font;
+    bool fontSet = false;  // SetFont was called: the widget takes the font when it is made
     BPoint pen;
     std::string toolTip;
-    bool keyPassedOn = false;       // set when KeyDown reached the base
+    float penSize = 1;
+    int penWidth = 1;  // penSize as the whole pixels of a stroke into a bitmap
+    bool keyPassedOn = false;  // set when KeyDown reached the base
+    std::string accessibleName;
+    std::string accessibleDescription;
 };

@@ -246,13 +246,13 @@ void BWindow::AddChild(BView* view)
     if (view == nullptr || view->parent != nullptr || view->window != nullptr)
         return;
     children.push_back(view);
-    view->widget->setParent(frameWidget.get());
+    WidgetOf(view)->setParent(frameWidget.get());
     view->PlaceWidget();
     view->widget->show();
     if (keyMenuBar == nullptr && dynamic_cast<BMenuBar*>(view) != nullptr)
         keyMenuBar = view;
     if (keyMenuBar != nullptr)
-        keyMenuBar->widget->raise();
+        WidgetOf(keyMenuBar)->raise();
     view->AttachTo(this);
 }
 

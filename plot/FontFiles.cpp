@@ -3,7 +3,8 @@
 // Contents
 //   plfntld          load a font set unless it is loaded already; a damaged file loads nothing
 //   plfontrel        free the font tables
-//   plLibOpen        open a library file by name, then below the library folder
+//   plLibOpen        open a library file by name, then below the library folder, then, for a
+//                    default font, in the data folders
 //   plGetName        build a path from folder, subfolder and file name
 //   strcat_delim     append "/" unless the string ends in one
 //   pdf_finit        make a reader over an open file
@@ -14,19 +15,30 @@
 //   pltext, plgra    switch the device to text and back around console output
 //
 // Where the files are: each path is a setting with a compiled-in default that an environment
-// variable overrides. The defaults are the installed files; the library folder defaults to the
-// build tree's font folder, which holds the install layout below it, so plLibOpen's second
-// attempt (library folder + "/" + the path as given) finds the fonts of an uninstalled build.
+// variable overrides. The font defaults are the files at the configured install prefix. When
+// a default font opens neither there nor below the library folder, the program may have been
+// installed elsewhere or moved, so the same file is looked for relative to the executable
+// (<bindir>/../share/orvanel), then in each $XDG_DATA_DIRS/orvanel, and, in the build's own
+// tests and tools only, in the build tree. A font set by its variable is taken as given.
+// Only regular files are opened: a FIFO at a font path would block the open for good.
 
 #include "BPLCore.h"
+#include "BuildTreeFonts.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,13 +50,79 @@ constexpr const char* LIBRARY_DIR_VARIABLE = "ORVANEL_FONT_LIBDIR";
 
 constexpr const char* STANDARD_FONT_DEFAULT = ORVANEL_FONT_INSTALL_DIR "/plstnd5.fnt";
 constexpr const char* EXTENDED_FONT_DEFAULT = ORVANEL_FONT_INSTALL_DIR "/plxtnd5.fnt";
-constexpr const char* LIBRARY_DIR_DEFAULT = ORVANEL_FONT_BUILD_DIR;
+constexpr const char* LIBRARY_DIR_DEFAULT = ORVANEL_FONT_LIBRARY_DIR;
+
+// The font folder relative to the executable's folder, and below each data folder.
+constexpr const char* RELATIVE_FONT_DIR = ORVANEL_FONT_RELATIVE_DIR;
+constexpr const char* DATA_SUBDIR = "orvanel";
+constexpr const char* DATA_DIRS_VARIABLE = "XDG_DATA_DIRS";
+constexpr const char* DATA_DIRS_DEFAULT = "/usr/local/share/:/usr/share/";  // freedesktop's
 
 // The value of a setting: its environment variable when set and not empty, else the default.
 const char* Setting(const char* variable, const char* fallback)
 {
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] != '\0' ? value : fallback;
+}
+
+// ---- opening ----
+
+// Opens a regular file for reading; anything else (a FIFO, a device, a folder) is refused at
+// once. The open does not wait, since opening a FIFO for reading waits for a writer.
+std::FILE* OpenRegularFile(const char* path)
+{
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr)
+        ::close(fd);
+    return file;
+}
+
+bool IsDefaultFontPath(const char* path)
+{
+    return std::strcmp(path, STANDARD_FONT_DEFAULT) == 0 || std::strcmp(path, EXTENDED_FONT_DEFAULT) == 0;
+}
+
+// The folders a default font is looked for in when the configured one fails, in order: the
+// one relative to the executable, each absolute entry of $XDG_DATA_DIRS (relative ones do
+// not count), then the build tree's.
+std::vector<std::filesystem::path> FontFolders()
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (!error)
+        folders.push_back(executable.parent_path() / RELATIVE_FONT_DIR);
+    std::string dataDirs = Setting(DATA_DIRS_VARIABLE, DATA_DIRS_DEFAULT);
+    for (size_t start = 0; start <= dataDirs.size();) {
+        size_t end = std::min(dataDirs.find(':', start), dataDirs.size());
+        fs::path dir = dataDirs.substr(start, end - start);
+        if (dir.is_absolute())
+            folders.push_back(dir / DATA_SUBDIR);
+        start = end + 1;
+    }
+    if (BUILD_TREE_FONT_DIR != nullptr)
+        folders.emplace_back(BUILD_TREE_FONT_DIR);
+    return folders;
+}
+
+// The file of that name in the first font folder that has it, open, or null.
+std::FILE* OpenFromFontFolders(const std::filesystem::path& name)
+{
+    for (const std::filesystem::path& folder : FontFolders()) {
+        if (std::FILE* file = OpenRegularFile((folder / name).c_str()))
+            return file;
+    }
+    return nullptr;
 }
 
 // ---- format ----
@@ -264,21 +342,24 @@ void BPLCore::plfontrel()
 
 // ---- finding files ----
 
-// plLibOpen: open a file for reading by its name, else by the library folder, "/" and the
-// name as given; when neither opens, say so on standard error and return null.
+// plLibOpen: open a regular file for reading by its name, else by the library folder, "/"
+// and the name as given, else, for a default font path, by its file name in the font folders;
+// when none opens, say so on standard error and return null.
 std::FILE* BPLCore::plLibOpen(const char* fileName)
 {
-    if (std::FILE* file = std::fopen(fileName, "rb"))
+    if (std::FILE* file = OpenRegularFile(fileName))
         return file;
     char* libraryName = nullptr;
     plGetName(Setting(LIBRARY_DIR_VARIABLE, LIBRARY_DIR_DEFAULT), "", fileName, &libraryName);
-    std::FILE* file = std::fopen(libraryName, "rb");
+    std::FILE* file = OpenRegularFile(libraryName);
+    delete[] libraryName;
+    if (file == nullptr && IsDefaultFontPath(fileName))
+        file = OpenFromFontFolders(std::filesystem::path(fileName).filename());
     if (file == nullptr) {
         pltext();
         std::fprintf(stderr, "\nCannot open library file: %s\n", fileName);
         plgra();
     }
-    delete[] libraryName;
     return file;
 }
 

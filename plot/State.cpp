@@ -71,14 +71,14 @@ int32_t BPLCore::plP_nearest(double v)
 {
     constexpr double LOWEST = std::numeric_limits<int32_t>::min();
     constexpr double HIGHEST = std::numeric_limits<int32_t>::max();
-    const double rounded = v >= 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
-    if (std::isnan(rounded))
+    if (std::isnan(v))
         return 0;
-    if (rounded <= LOWEST)
+    if (v <= LOWEST)
         return std::numeric_limits<int32_t>::min();
-    if (rounded >= HIGHEST)
+    if (v >= HIGHEST)
         return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(rounded);
+    // The conversion truncates towards zero, so half a unit away from zero first rounds.
+    return static_cast<int32_t>(v >= 0 ? v + 0.5 : v - 0.5);
 }
 
 // plP_dcpcx: ndc to physical x.

@@ -1,26 +1,57 @@
 // VIZEzor: the plotting core's device, a view that strokes every line into an offscreen
-// bitmap and copies that bitmap to the screen.
+// bitmap and copies that bitmap to the screen. The same picture can be drawn again on other
+// surfaces (a bitmap of more pixels, a vector image) through the same plot code.
 #pragma once
 
 #include "BPLCore.h"
 #include "BView.h"
 
+#include <memory>
+
 class BBitmap;
+class BitmapDevice;
+class PlotDevice;
 
 class VIZEzor : public BView, public BPLCore {
 public:
-    VIZEzor(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
+    // The bitmap holds pixelRatio device pixels per view pixel: the screen's ratio for a view
+    // on screen, 1 for one that only exports.
+    VIZEzor(BRect frame, const char* name, uint32 resizingMode, uint32 flags, float pixelRatio);
     ~VIZEzor() override;
 
     void Draw(BRect updateRect) override;
     void device_draw_line(short x1, short y1, short x2, short y2) override;
     void device_draw_polyline(short* x, short* y, int n) override;
 
-    // The plot image, as shown and as saved.
+    // The plot image, as shown.
     BBitmap* Bitmap() const { return offscreenBitmap; }
+    float PixelRatio() const { return pixelRatio; }
+
+    // Lines are whole pixels wide at any scale, so that they stay even.
+    static int LineWidth(double scale);
+    // The bounds of a surface that holds the picture at scale surface pixels per view pixel.
+    BRect SurfaceBounds(double scale) const;
+    // Draws the current picture again on target at scale, from scratch; the view's own bitmap
+    // and plot state stay as they were.
+    void Render(PlotDevice& target, double scale);
 
 protected:
+    // Draws the whole current picture on the current device; Render calls it.
+    virtual void DrawPicture() {}
+    // The surface every stroke, colour change and erase goes to.
+    PlotDevice* Device() const { return device; }
+
     BView* offscreenView = nullptr;      // draws into offscreenBitmap
-    BBitmap* offscreenBitmap = nullptr;  // owns offscreenView
-    BRect viewBounds;                    // taken at construction; the bitmap's rectangle
+    BBitmap* offscreenBitmap = nullptr;  // owned by screen
+    BRect viewBounds;                    // taken at construction; the picture's size in view pixels
+
+private:
+    // Redraws the picture on a new bitmap of that ratio.
+    void SetPixelRatio(float ratio);
+    // Device set-up of the core for a surface at scale.
+    void SetUpDevice(double scale, FontLoading fonts);
+
+    float pixelRatio = 1;
+    std::unique_ptr<BitmapDevice> screen;
+    PlotDevice* device = nullptr;
 };

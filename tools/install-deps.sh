@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Orvanel need, if missing.
-# Usage: tools/install-deps.sh [--tests]
+# Installs the Debian 12 packages that Orvanel needs, if missing.
+# Usage: tools/install-deps.sh [run|test|package]
+#   run      building and running the program (the default)
+#   test     that, plus the test suite, the benchmarks, the fuzzers and the install checks
+#   package  that, plus what building the Debian package and checking it need
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config python3
-  qt6-base-dev qt6-base-dev-tools libxcb1-dev libqt6test6 qt6-image-formats-plugins qt6-qpa-plugins
-  libgtest-dev libgmock-dev libbenchmark-dev
+RUN_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-image-formats-plugins
   hershey-fonts-data fonts-dejavu-core fonts-dejavu-extra
+)
+TEST_PACKAGES=(
+  python3
+  libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  desktop-file-utils appstream man-db
   xvfb xauth
+  librsvg2-bin poppler-utils qpdf libxml2-utils
   locales
 )
-# With --tests, also the locale under which the tests check that numbers keep the C format.
+# The test set also makes the locale under which the tests check that numbers keep the C format.
 TEST_LOCALE="de_DE.UTF-8"
+
+PACKAGE_PACKAGES=(
+  debhelper dpkg-dev lintian
+)
+
+set_name=${1:-run}
+case "$set_name" in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  package) PACKAGES=("${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}") ;;
+  *) echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -33,7 +53,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq "${missing[@]}"
 fi
 
-if [ "${1:-}" = "--tests" ] && ! locale -a 2>/dev/null | grep -qix "${TEST_LOCALE%%.*}.utf8"; then
+if [ "$set_name" = "test" ] && ! locale -a 2>/dev/null | grep -qix "${TEST_LOCALE%%.*}.utf8"; then
   echo "Generating the locale $TEST_LOCALE"
   $SUDO sed -i "s/^# *\($TEST_LOCALE UTF-8\)/\1/" /etc/locale.gen
   grep -qx "$TEST_LOCALE UTF-8" /etc/locale.gen || echo "$TEST_LOCALE UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null

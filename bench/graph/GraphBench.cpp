@@ -1,6 +1,12 @@
 // Redrawing the property plot into its real bitmap, against the floor of drawing the same
-// segments straight into a pixel buffer.
+// segments straight into a pixel buffer; the redraw at pixel ratio 2; writing the plot in each
+// format, in memory and as "Save graph..." does.
 #include "BBitmap.h"
+#include "BMallocIO.h"
+#include "BTranslatorRoster.h"
+#include "Entry.h"
+#include "ImageExport.h"
+#include "SavePanelMessages.h"
 #include "BMessage.h"
 #include "KitTesting.h"
 #include "P_VIZEzor.h"
@@ -11,6 +17,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,7 +46,7 @@ public:
 void UpdateDrawDensity(benchmark::State& state)
 {
     KitTesting::InitToolkit();
-    P_VIZEzor plot(PLOT_FRAME);
+    P_VIZEzor plot(PLOT_FRAME, 1);
     BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
     plot.logScale = state.range(0) != 0;
@@ -45,12 +55,25 @@ void UpdateDrawDensity(benchmark::State& state)
 }
 BENCHMARK(UpdateDrawDensity)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same redraw on a screen of pixel ratio 2: four times the pixels, lines two wide.
+void UpdateDrawDensityAtRatio2(benchmark::State& state)
+{
+    KitTesting::InitToolkit();
+    P_VIZEzor plot(PLOT_FRAME, 2);
+    BMessage density(PropertyCode(DENSITY));
+    plot.MessageReceived(&density);
+    for (auto _ : state)
+        plot.UpdateDraw();
+}
+BENCHMARK(UpdateDrawDensityAtRatio2)->Unit(benchmark::kMicrosecond);
+
 // The floor: the same segments by the kit's line drawer straight into a bare buffer.
 void SameSegmentsStraightIntoPixels(benchmark::State& state)
 {
     KitTesting::InitToolkit();
-    RecordingPlot plot(PLOT_FRAME);
+    RecordingPlot plot(PLOT_FRAME, 1);
     BMessage density(PropertyCode(DENSITY));
+    plot.logScale = state.range(0) != 0;
     plot.MessageReceived(&density);
     plot.segments.clear();
     plot.UpdateDraw();
@@ -68,7 +91,78 @@ void SameSegmentsStraightIntoPixels(benchmark::State& state)
     }
     state.counters["segments"] = double(segments.size());
 }
-BENCHMARK(SameSegmentsStraightIntoPixels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SameSegmentsStraightIntoPixels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+translator_id PngTranslator()
+{
+    translator_id* list = nullptr;
+    int32 count = 0;
+    BTranslatorRoster::Default()->GetAllTranslators(&list, &count);
+    translator_id found = 0;
+    for (int32 i = 0; i < count && found == 0; ++i) {
+        const translation_format* formats = nullptr;
+        int32 formatCount = 0;
+        BTranslatorRoster::Default()->GetOutputFormats(list[i], &formats, &formatCount);
+        for (int32 k = 0; k < formatCount; ++k)
+            found = formats[k].type == B_PNG_FORMAT ? list[i] : found;
+    }
+    delete[] list;
+    return found;
+}
+
+// The density plot with iron and gold marked, as the command line and the tests use it.
+void MarkedDensity(P_VIZEzor& plot)
+{
+    BMessage density(PropertyCode(DENSITY));
+    plot.MessageReceived(&density);
+    plot.DisplayProperty(PropertyCode(DENSITY), 26);
+    plot.DisplayProperty(PropertyCode(DENSITY), 79);
+}
+
+// The plot written into memory: PNG at a scale (drawn again unless 1), SVG, PDF, CSV.
+void WritePlotInMemory(benchmark::State& state, uint32 format, int32 scale)
+{
+    KitTesting::InitToolkit();
+    P_VIZEzor plot(PLOT_FRAME, 1);
+    MarkedDensity(plot);
+    const translator_id png = PngTranslator();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        BMallocIO out;
+        plot.WritePlot(png, format, scale, &out);
+        bytes = out.BufferLength();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK_CAPTURE(WritePlotInMemory, png_1x, B_PNG_FORMAT, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePlotInMemory, png_4x, B_PNG_FORMAT, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePlotInMemory, svg, B_SVG_FORMAT, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePlotInMemory, pdf, B_PDF_FORMAT, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePlotInMemory, csv, B_CSV_FORMAT, 1)->Unit(benchmark::kMillisecond);
+
+// "Save graph..." as PNG at the default settings: the confirmation as the panel sends it, the
+// file written beside the target, synced and renamed into place.
+void SaveGraphPng(benchmark::State& state)
+{
+    KitTesting::InitToolkit();
+    P_VIZEzor plot(PLOT_FRAME, 1);
+    MarkedDensity(plot);
+    char pattern[] = "/tmp/orvanel-bench-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const translator_id png = PngTranslator();
+    BMessage confirmation(MSG_SAVE_FILE);
+    confirmation.AddData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &png, sizeof png);
+    confirmation.AddInt32(TRANSLATOR_FORMAT_FIELD, int32(B_PNG_FORMAT));
+    confirmation.AddInt32(SCALE_FIELD, int32(state.range(0)));
+    const entry_ref directory(folder.c_str());
+    confirmation.AddRef("directory", &directory);
+    confirmation.AddString("name", "graph.png");
+    for (auto _ : state)
+        plot.SaveImage(&confirmation);
+    state.counters["bytes"] = double(std::filesystem::file_size(folder + "/graph.png"));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveGraphPng)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -445,6 +445,12 @@ bool SaveScreenshotWithToolTip(const BWindow* window, BView* view, BPoint where,
     return shot.save(QString::fromStdString(path));
 }
 
+std::string ShownMenuLabel(const BMenuField* field)
+{
+    const auto* button = WidgetOf(field)->findChild<QAbstractButton*>();
+    return button != nullptr ? button->text().toStdString() : std::string();
+}
+
 bool SaveScreenshotWithMenu(const BWindow* window, BMenuField* field, const std::string& path)
 {
     QWidget* widget = WindowWidget(window);

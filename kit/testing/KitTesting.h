@@ -152,6 +152,9 @@ std::string ImageFileFormat(const std::string& path);
 // The application's windows with that title that are not quitting, in the order they came.
 std::vector<BWindow*> WindowsTitled(const char* title);
 
+// The text the menu field's button shows, which may be its menu label cut short.
+std::string ShownMenuLabel(const BMenuField* field);
+
 // A screenshot of the window with the menu field's menu popped up under its field.
 bool SaveScreenshotWithMenu(const BWindow* window, BMenuField* field, const std::string& path);
 // A screenshot of the window with the pop-up menu or tooltip it shows now, if any.

@@ -38,6 +38,8 @@ constexpr int32 PLOT_WIDTH = 61;
 constexpr int32 PLOT_HEIGHT = 41;
 // WebP cannot hold an image this wide.
 constexpr int32 TOO_WIDE_FOR_WEBP = 16384;
+// Longer than the 255 bytes a name may have on Linux file systems.
+const std::string TOO_LONG_NAME = std::string(300, 'g') + ".png";
 
 // White, a grey box, black axes and ticks, a red marker and a line of antialiased text.
 std::unique_ptr<BBitmap> MakePlotBitmap(int32 width = PLOT_WIDTH, int32 height = PLOT_HEIGHT)
@@ -270,9 +272,36 @@ TEST_F(ImageExportTest, CompressionSettingsShrinkLosslessFilesAndKeepThePixels)
             ASSERT_NE(decoded, nullptr);
             EXPECT_EQ(Compare(*plot, *decoded).differing, 0);
         }
-        // Uncompressed, every pixel takes three bytes at least.
-        EXPECT_GE(sizes[0], off_t(PLOT_WIDTH) * PLOT_HEIGHT * 3);
+        // Uncompressed, every pixel takes three bytes at least; one in a PNG of few colours,
+        // which is written as a palette image.
+        const off_t bytesPerPixel = row.format == B_PNG_FORMAT ? 1 : 3;
+        EXPECT_GE(sizes[0], off_t(PLOT_WIDTH) * PLOT_HEIGHT * bytesPerPixel);
         EXPECT_LT(sizes[1] * 4, sizes[0]);
+    }
+}
+
+TEST_F(ImageExportTest, PngOfFewColoursIsAPaletteImageOfExactlyThosePixels)
+{
+    // 257 colours: one more than a palette holds.
+    std::unique_ptr<BBitmap> many = MakePlotBitmap();
+    auto* bits = static_cast<uint32*>(many->Bits());
+    for (uint32 i = 0; i <= 256; ++i)
+        bits[i] = 0xff000000u | ((i * 0x010101u) ^ 0x00800000u);
+    const struct {
+        const char* name;
+        BBitmap* bitmap;
+        uint8 colourType; // of the PNG header: 3 palette, 2 truecolour
+    } cases[] = {{"the plot's few colours", plot.get(), 3}, {"257 colours", many.get(), 2}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
+        SaveBitmapImage(row.bitmap, &message);
+        const std::string bytes = ReadBytes(directory / "graph.png");
+        ASSERT_GT(bytes.size(), 26u);
+        EXPECT_EQ(uint8(bytes[25]), row.colourType);
+        const std::unique_ptr<BBitmap> decoded = ReadImageFile(directory / "graph.png");
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(Compare(*row.bitmap, *decoded).differing, 0);
     }
 }
 
@@ -333,6 +362,39 @@ TEST_F(ImageExportTest, SavingOverAnExistingFileReplacesItAndKeepsItsPermissions
     EXPECT_EQ(EntriesOf(directory), std::set<std::string>{"graph.png"});
 }
 
+TEST_F(ImageExportTest, SavingOverASymbolicLinkReplacesTheFileItPointsTo)
+{
+    fs::create_directory(directory / "sub");
+    const fs::path real = directory / "sub" / "real.png";
+    WriteBytes(real, "an older graph");
+    ASSERT_EQ(chmod(real.c_str(), 0604), 0);
+    fs::create_symlink("sub/real.png", directory / "graph.png");
+    BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
+    SaveBitmapImage(plot.get(), &message);
+
+    EXPECT_TRUE(alerts.alerts.empty());
+    EXPECT_TRUE(fs::is_symlink(directory / "graph.png"));
+    EXPECT_EQ(fs::read_symlink(directory / "graph.png"), "sub/real.png");
+    const std::unique_ptr<BBitmap> decoded = ReadImageFile(real);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(Compare(*plot, *decoded).differing, 0);
+    struct stat info;
+    ASSERT_EQ(stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(EntriesOf(directory / "sub"), std::set<std::string>{"real.png"});
+}
+
+TEST_F(ImageExportTest, NewFileGetsNoMorePermissionsThanTheUmaskAllows)
+{
+    const mode_t previous = umask(027);
+    BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "new.png");
+    SaveBitmapImage(plot.get(), &message);
+    umask(previous);
+    struct stat info;
+    ASSERT_EQ(stat((directory / "new.png").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
 TEST_F(ImageExportTest, FileThatCannotBeCreatedIsRefusedAndNothingIsWritten)
 {
     WriteBytes(directory / "notes.txt", "a regular file");
@@ -358,6 +420,7 @@ TEST_F(ImageExportTest, FileThatCannotBeCreatedIsRefusedAndNothingIsWritten)
         {"name of the parent", directory, ".."},
         {"empty name", directory, ""},
         {"name of a directory", directory, "sub"},
+        {"name longer than the file system allows", directory, TOO_LONG_NAME.c_str()},
     };
     // Permissions stop everyone but root.
     if (geteuid() != 0)

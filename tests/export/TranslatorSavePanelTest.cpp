@@ -15,6 +15,7 @@
 #include "SavePanelMessages.h"
 #include "StatusText.h"
 #include "TranslatorMenuItem.h"
+#include "ImageExport.h"
 #include "TranslatorSavePanel.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace KitTesting;
@@ -164,8 +166,9 @@ TEST_F(SavePanelTest, MenuHasOneItemPerEncoderAndTheFirstIsMarked)
 {
     const std::vector<translator_id> translators = AllTranslators();
     ASSERT_GE(translators.size(), 6u) << "PNG, JPEG, WebP, TIFF, BMP and PPM writers are installed";
-    ASSERT_EQ(menu->CountItems(), int32(translators.size()));
-    for (int32 i = 0; i < menu->CountItems(); ++i) {
+    // The translators' formats, then the plot's own three.
+    ASSERT_EQ(menu->CountItems(), int32(translators.size()) + 3);
+    for (int32 i = 0; i < int32(translators.size()); ++i) {
         SCOPED_TRACE(i);
         TranslatorMenuItem* item = Item(i);
         ASSERT_NE(item, nullptr);
@@ -179,6 +182,18 @@ TEST_F(SavePanelTest, MenuHasOneItemPerEncoderAndTheFirstIsMarked)
         EXPECT_STREQ(item->Label(), listed->name);
         EXPECT_EQ(item->Message()->what, MSG_FORMAT_SELECTED);
         EXPECT_EQ(item->IsMarked(), i == 0);
+    }
+    const struct {
+        const char* label;
+        uint32 format;
+    } own[] = {{"SVG image", B_SVG_FORMAT}, {"PDF document", B_PDF_FORMAT}, {"CSV table", B_CSV_FORMAT}};
+    for (int32 k = 0; k < 3; ++k) {
+        TranslatorMenuItem* item = Item(int32(translators.size()) + k);
+        ASSERT_NE(item, nullptr);
+        EXPECT_STREQ(item->Label(), own[k].label);
+        EXPECT_EQ(item->translatorFormat, own[k].format);
+        EXPECT_EQ(item->translatorId, PLOT_OWN_FORMAT);
+        EXPECT_FALSE(item->IsMarked());
     }
     EXPECT_STREQ(field->MenuLabel(), Item(0)->Label());
     EXPECT_STREQ(field->Label(), "Format:");
@@ -221,6 +236,48 @@ TEST_F(SavePanelTest, ConfirmationCarriesTheChosenFormatTheDirectoryAndTheName)
         EXPECT_FALSE(panel->IsShowing()) << "the panel hides when done";
     }
     EXPECT_TRUE(alerts.alerts.empty());
+}
+
+TEST_F(SavePanelTest, ScaleIsOneTimesAtFirstAndTheChoiceHoldsForTheNextPanel)
+{
+    auto* scaleField = dynamic_cast<BMenuField*>(PanelView("ScaleMenuField"));
+    ASSERT_NE(scaleField, nullptr);
+    EXPECT_STREQ(scaleField->Label(), "Scale:");
+    BMenu* scales = scaleField->Menu();
+    ASSERT_EQ(scales->CountItems(), 4);
+    for (int32 i = 0; i < 4; ++i)
+        EXPECT_EQ(std::string(scales->ItemAt(i)->Label()), std::to_string(i + 1) + "\u00d7");
+    const struct {
+        const char* name;
+        int32 chosen; // 0: no choice
+        int32 sent;
+    } cases[] = {{"the default", 0, 1}, {"3x chosen", 3, 3}, {"kept", 0, 3}, {"4x chosen", 4, 4}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        receiver.received.clear();
+        panel->Show();
+        ProcessEvents();
+        if (row.chosen != 0)
+            ChooseMenuItem(scales->ItemAt(row.chosen - 1));
+        EXPECT_STREQ(scaleField->MenuLabel(), scales->ItemAt(row.sent - 1)->Label());
+        SaveAs("graph.png");
+        ASSERT_EQ(receiver.received.size(), 1u);
+        int32 scale = 0;
+        EXPECT_EQ(receiver.received[0].FindInt32("scale", &scale), B_OK);
+        EXPECT_EQ(scale, row.sent);
+    }
+    // The plot's own formats have no scale to choose; a bitmap format has again.
+    for (const auto& [format, enabled] : {std::pair(B_SVG_FORMAT, false), std::pair(B_CSV_FORMAT, false),
+                                          std::pair(B_PNG_FORMAT, true)}) {
+        ChooseMenuItem(Item(IndexOfFormat(format)));
+        EXPECT_EQ(scaleField->IsEnabled(), enabled) << IndexOfFormat(format);
+    }
+    // A panel made later starts with the scale chosen last, while the program runs.
+    TranslatorSavePanel later("TranslatorSavePanel", nullptr, nullptr, 0, false, new BMessage(MSG_SAVE_FILE),
+                              nullptr, false, true);
+    EXPECT_EQ(later.Scale(), 4);
+    ChooseMenuItem(scales->ItemAt(0));
+    EXPECT_EQ(panel->Scale(), 1);
 }
 
 TEST_F(SavePanelTest, NameWithAPathSavesWhereItLeadsOnlyWhenThatDirectoryExists)

@@ -5,6 +5,7 @@
 #include "BMenuField.h"
 #include "BMenuItem.h"
 #include "BMessage.h"
+#include "BScreen.h"
 #include "Entry.h"
 #include "TranslatorMenuItem.h"
 #include "TranslatorSavePanel.h"
@@ -108,6 +109,89 @@ TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
         EXPECT_NEAR(low, plot->YMin() - d, 1e-6 * std::max(1.0, std::fabs(low)));
         EXPECT_NEAR(high, plot->YMax() + d, 1e-6 * std::max(1.0, std::fabs(high)));
         EXPECT_EQ(plot->State().initLevel, 3);
+    }
+}
+
+// Run by ctest at the screen's pixel ratio 1 and again at 2 (QT_SCALE_FACTOR=2).
+TEST_F(GraphWindowTest, PlotIsShownPixelForPixelAtTheScreensRatio)
+{
+    Choose(DENSITY);
+    const float ratio = BScreen().PixelRatio();
+    EXPECT_EQ(plot->PixelRatio(), ratio);
+    EXPECT_EQ(plot->Bitmap()->Bounds(), plot->SurfaceBounds(ratio));
+    const Pixels shown = GrabView(plot);
+    ASSERT_EQ(shown.width, plot->Bitmap()->Bounds().IntegerWidth() + 1);
+    ASSERT_EQ(shown.height, plot->Bitmap()->Bounds().IntegerHeight() + 1);
+    int differing = 0;
+    for (int32 y = 0; y < shown.height; ++y) {
+        for (int32 x = 0; x < shown.width; ++x)
+            differing += shown.ColorAt(x, y) == plot->Bitmap()->ColorAt(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0) << "the bitmap is copied to the screen unscaled";
+}
+
+int CountDifferingPixels(const BBitmap* a, const BBitmap* b)
+{
+    int differing = 0;
+    for (int32 y = 0; y <= a->Bounds().IntegerHeight(); ++y) {
+        for (int32 x = 0; x <= a->Bounds().IntegerWidth(); ++x)
+            differing += a->ColorAt(x, y) == b->ColorAt(x, y) ? 0 : 1;
+    }
+    return differing;
+}
+
+// Run at ratio 2 too: a plot made for another ratio takes the screen's when it is shown.
+TEST(PlotOnScreen, APlotMadeForAnotherRatioFollowsTheScreenItIsShownOn)
+{
+    BApplication app("application/x-vnd.test-graph-ratio");
+    const float screen = BScreen().PixelRatio();
+    auto* window = new BWindow(BRect(50, 50, 500, 500), "ratio", B_TITLED_WINDOW, 0);
+    auto* plot = new P_VIZEzor(BRect(5, 27, 445, 423), screen == 1 ? 2 : 1);
+    window->AddChild(plot);
+    BMessage density(PropertyCode(DENSITY));
+    plot->MessageReceived(&density);
+    plot->DisplayProperty(PropertyCode(DENSITY), 26);
+    window->Show();
+    ProcessEvents();
+    PaintNow(window);
+    EXPECT_EQ(plot->PixelRatio(), screen);
+    P_VIZEzor expected(BRect(5, 27, 445, 423), screen);
+    expected.MessageReceived(&density);
+    expected.DisplayProperty(PropertyCode(DENSITY), 26);
+    ASSERT_EQ(plot->Bitmap()->Bounds(), expected.Bitmap()->Bounds());
+    EXPECT_EQ(CountDifferingPixels(plot->Bitmap(), expected.Bitmap()), 0);
+    // Marks still land on the new bitmap.
+    plot->DisplayProperty(PropertyCode(DENSITY), 79);
+    expected.DisplayProperty(PropertyCode(DENSITY), 79);
+    EXPECT_EQ(CountDifferingPixels(plot->Bitmap(), expected.Bitmap()), 0);
+    window->Lock();
+    window->Quit();
+}
+
+TEST_F(GraphWindowTest, LongPropertyLabelsAreCutAtTheirEnd)
+{
+    const struct {
+        PlotPropertyIndex n;
+        bool cut;
+    } cases[] = {{DENSITY, false},
+                 {COHERENT_SCATTERING_LENGTH, true},
+                 {ELECTRONEGATIVITY_PEARSON, true},
+                 {ELECTRICAL_CONDUCTIVITY, false}};
+    for (const auto& row : cases) {
+        const std::string label = PROPERTY_TABLE[row.n].menuLabel;
+        SCOPED_TRACE(label);
+        Choose(row.n);
+        const std::string shown = ShownMenuLabel(view->PropertyField());
+        if (!row.cut) {
+            EXPECT_EQ(shown, label);
+            continue;
+        }
+        const std::string ellipsis = "\u2026";
+        ASSERT_GT(shown.size(), ellipsis.size());
+        EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+        const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_EQ(label.substr(0, kept.size()), kept) << "the label's start is shown";
+        EXPECT_GT(kept.size(), 10u);
     }
 }
 

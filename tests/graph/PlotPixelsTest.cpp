@@ -1,5 +1,6 @@
 // Pixels of the property plot's bitmap: colours, the box, markers at their points, goldens.
 #include "BBitmap.h"
+#include "BitmapDevice.h"
 #include "BMessage.h"
 #include "ElementData.h"
 #include "KitTesting.h"
@@ -10,6 +11,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 
 using namespace KitTesting;
@@ -148,6 +151,91 @@ TEST_F(PlotPixelsTest, GoldenDensityMarked)
     Plot(PropertyCode(DENSITY));
     plot.DisplayProperty(PropertyCode(DENSITY), 26);
     ExpectGolden("density-marked-fe.png");
+}
+
+// The first row or column at which two bitmaps differ, or "" when their pixels are the same.
+std::string FirstDifference(const BBitmap* a, const BBitmap* b)
+{
+    if (a->Bounds() != b->Bounds())
+        return "sizes differ";
+    const int32 width = a->Bounds().IntegerWidth() + 1;
+    const int32 height = a->Bounds().IntegerHeight() + 1;
+    for (int32 y = 0; y < height; ++y) {
+        for (int32 x = 0; x < width; ++x) {
+            if (!(a->ColorAt(x, y) == b->ColorAt(x, y)))
+                return "pixel " + std::to_string(x) + ", " + std::to_string(y);
+        }
+    }
+    return "";
+}
+
+struct PictureCase {
+    const char* name;
+    std::function<void(P_VIZEzor&)> make;
+};
+
+void Choose(P_VIZEzor& plot, uint32 code)
+{
+    BMessage message(code);
+    plot.MessageReceived(&message);
+}
+
+const PictureCase PICTURES[] = {
+    {"initial title", [](P_VIZEzor&) {}},
+    {"density", [](P_VIZEzor& p) { Choose(p, PropertyCode(DENSITY)); }},
+    {"density log", [](P_VIZEzor& p) { p.logScale = true; Choose(p, PropertyCode(DENSITY)); }},
+    // The second plot's labels sit against the standard viewport the first one left.
+    {"second plot", [](P_VIZEzor& p) { Choose(p, PropertyCode(MELTING_POINT)); Choose(p, PropertyCode(DENSITY)); }},
+    {"two marks", [](P_VIZEzor& p) { Choose(p, PropertyCode(DENSITY)); p.DisplayProperty(PropertyCode(DENSITY), 26);
+                       p.DisplayProperty(PropertyCode(DENSITY), 79); }},
+};
+
+TEST(PlotRender, DrawnAgainAtScaleOneIsThePictureOnScreen)
+{
+    for (const PictureCase& picture : PICTURES) {
+        SCOPED_TRACE(picture.name);
+        P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
+        picture.make(plot);
+        const PLState before = plot.State();
+        BitmapDevice again(plot.SurfaceBounds(1), 1);
+        plot.Render(again, 1);
+        EXPECT_EQ(FirstDifference(again.Bitmap(), plot.Bitmap()), "");
+        EXPECT_EQ(std::memcmp(&before, &plot.State(), sizeof before), 0) << "the plot state changed";
+    }
+}
+
+TEST(PlotRender, DrawnAgainAtScaleTwoIsTheViewAtPixelRatioTwo)
+{
+    for (const PictureCase& picture : PICTURES) {
+        SCOPED_TRACE(picture.name);
+        P_VIZEzor plain(BRect(5, 27, 445, 423), 1);
+        P_VIZEzor dense(BRect(5, 27, 445, 423), 2);
+        picture.make(plain);
+        picture.make(dense);
+        BitmapDevice twice(plain.SurfaceBounds(2), 2);
+        plain.Render(twice, 2);
+        EXPECT_EQ(FirstDifference(twice.Bitmap(), dense.Bitmap()), "");
+    }
+}
+
+TEST(PlotRender, AtPixelRatioTwoTheBoxLiesAtTwiceItsPlaceWithoutGaps)
+{
+    P_VIZEzor plot(BRect(5, 27, 445, 423), 2);
+    Choose(plot, PropertyCode(DENSITY));
+    EXPECT_EQ(plot.Bitmap()->Bounds(), BRect(0, 0, 881, 793));
+    // At ratio 1 the box spans columns 67 to 398 and rows 42 to 354 from the bottom (row 396).
+    const int32 left = 2 * 67, right = 2 * 398, top = 2 * (HEIGHT - 354), bottom = 2 * (HEIGHT - 42);
+    for (int32 y = top; y <= bottom + 1; ++y) {
+        for (int32 x : {left, left + 1, right, right + 1})
+            ASSERT_EQ(plot.Bitmap()->ColorAt(x, y), BLUE) << x << ", " << y;
+    }
+    for (int32 x = left; x <= right + 1; ++x) {
+        for (int32 y : {top, top + 1, bottom, bottom + 1})
+            ASSERT_EQ(plot.Bitmap()->ColorAt(x, y), BLUE) << x << ", " << y;
+    }
+    // Two pixels wide, not three: just inside and outside the left edge is white.
+    EXPECT_EQ(plot.Bitmap()->ColorAt(left - 1, 300), WHITE);
+    EXPECT_EQ(plot.Bitmap()->ColorAt(left + 2, 300), WHITE);
 }
 
 } // namespace

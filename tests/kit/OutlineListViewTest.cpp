@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -285,6 +286,34 @@ TEST_F(OutlineList, ToolTipIsTheRowsUnderThePointerElseTheLists)
     list->SetToolTip(nullptr);
     EXPECT_EQ(ShowToolTip(list, shownCentre(b)), "");
     EXPECT_STREQ(list->ToolTip(), "");
+}
+
+// Run by ctest at the screen's pixel ratio 1 and again at 2 (QT_SCALE_FACTOR=2).
+TEST_F(OutlineList, LatchIsSolidAtTheScreensPixelRatio)
+{
+    BuildTree();
+    const Pixels pixels = GrabView(list);
+    const int32 ratio = pixels.width / (list->Bounds().IntegerWidth() + 1);
+    ASSERT_GE(ratio, 1);
+    const BRect latch = list->LatchFrame(0);
+    ASSERT_TRUE(latch.IsValid());
+    const rgb_color latchColor = MakeColor(80, 80, 80);
+    // The rows of device pixels that hold the expanded latch, and each one's count.
+    std::vector<int> counts;
+    for (int32 y = int32(latch.top) * ratio; y < (int32(latch.bottom) + 1) * ratio; ++y) {
+        int count = 0;
+        for (int32 x = int32(latch.left) * ratio; x < (int32(latch.right) + 1) * ratio; ++x)
+            count += pixels.ColorAt(x, y) == latchColor ? 1 : 0;
+        counts.push_back(count);
+    }
+    const auto first = std::find_if(counts.begin(), counts.end(), [](int n) { return n > 0; });
+    const auto last = std::find_if(counts.rbegin(), counts.rend(), [](int n) { return n > 0; }).base();
+    ASSERT_NE(first, counts.end()) << "the latch is drawn";
+    // Four rows of the triangle, each ratio device rows tall, with no empty row between.
+    EXPECT_EQ(last - first, 4 * ratio);
+    EXPECT_TRUE(std::all_of(first, last, [](int n) { return n > 0; })) << "no stripes";
+    // Each row of the triangle is as wide in device pixels as ratio times its width.
+    EXPECT_EQ(*first, 7 * ratio);
 }
 
 TEST(OutlineListOwnership, TheListDeletesShownAndHiddenRows)

@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +22,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace plottest;
@@ -135,6 +142,36 @@ std::FILE* FileWith(const std::vector<uint8_t>& bytes)
     std::rewind(file);
     return file;
 }
+
+// Opens a FIFO for writing after a while unless destroyed first. An open for reading waits
+// for a writer, so this turns a loader that waits into a failed test rather than a hung one.
+class FifoUnblocker {
+public:
+    explicit FifoUnblocker(fs::path fifo) : fifo(std::move(fifo)), writer([this] { Run(); }) {}
+    ~FifoUnblocker()
+    {
+        done = true;
+        writer.join();
+    }
+    FifoUnblocker(const FifoUnblocker&) = delete;
+    FifoUnblocker& operator=(const FifoUnblocker&) = delete;
+
+private:
+    void Run()
+    {
+        for (int i = 0; i < 50 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (done)
+            return;
+        int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    fs::path fifo;
+    std::atomic<bool> done = false;
+    std::thread writer;
+};
 
 // Points the three font settings into a fresh temporary folder with nothing in it yet.
 class FontLoading : public ::testing::Test {
@@ -348,6 +385,118 @@ TEST_F(FontLoading, LibOpenReturnsNullForAMissingFile)
     CapturedStderr captured;
     EXPECT_EQ(core.plLibOpen("no-such-font.fnt"), nullptr);
     EXPECT_EQ(captured.Text(), "\nCannot open library file: no-such-font.fnt\n");
+}
+
+TEST_F(FontLoading, PathsThatAreNotRegularFilesAreRefusedAtOnce)
+{
+    const fs::path fifo = dir.Path() / "fifo.fnt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = dir.Path() / "folder.fnt";
+    fs::create_directories(folder);
+    struct Row {
+        const char* name;
+        fs::path path;
+    };
+    const Row rows[] = {{"FIFO", fifo}, {"folder", folder}, {"character device", "/dev/zero"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScopedEnvironment standard("ORVANEL_STANDARD_FONT", row.path.string());
+        FifoUnblocker unblocker(fifo);
+        AlertRecorder alerts;
+        FontCore core;
+        const auto start = std::chrono::steady_clock::now();
+        CapturedStderr captured;
+        core.plfntld(0);
+        const std::string err = captured.Text();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(err, "\nCannot open library file: " + row.path.string() + "\n");
+        EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
+        EXPECT_TRUE(HoldsNoFont(core));
+    }
+}
+
+TEST_F(FontLoading, LibraryFolderSkipsWhatIsNotARegularFile)
+{
+    fs::create_directories(BelowLibrary(standardPath).parent_path());
+    ASSERT_EQ(mkfifo(standardPath.c_str(), 0600), 0);
+    WriteFile(BelowLibrary(standardPath), OtherSmallFont().Bytes());
+    FifoUnblocker unblocker(standardPath);
+    AlertRecorder alerts;
+    FontCore core;
+    core.plfntld(0);
+    EXPECT_TRUE(ShowedNone(alerts));
+    ASSERT_EQ(core.fontLoaded, 1);
+    EXPECT_EQ(core.GlyphOf(1, 0), 2);
+}
+
+// The default font paths, with the library folder pointed at an empty place, so that a font
+// is found only in the folders searched after the two lookups.
+class DefaultFontLookup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (fs::exists(ORVANEL_FONT_INSTALL_DIR "/plstnd5.fnt"))
+            GTEST_SKIP() << "fonts installed at the configured prefix are found first";
+    }
+
+    TemporaryDirectory dir{"fonts"};
+    ScopedEnvironment standardSetting{"ORVANEL_STANDARD_FONT", std::nullopt};
+    ScopedEnvironment librarySetting{"ORVANEL_FONT_LIBDIR", (dir.Path() / "empty").string()};
+
+    // A data folder holding the standard set in its orvanel/ subfolder.
+    fs::path DataFolder(const std::string& name, const FontImage& font)
+    {
+        const fs::path folder = dir.Path() / name;
+        WriteFile(folder / "orvanel" / "plstnd5.fnt", font.Bytes());
+        return folder;
+    }
+};
+
+TEST_F(DefaultFontLookup, DataFoldersAreSearchedInOrderAndRelativeEntriesSkipped)
+{
+    const fs::path first = DataFolder("first", SmallFont());
+    const fs::path second = DataFolder("second", OtherSmallFont());
+    const fs::path relative = fs::relative(DataFolder("relative", OtherSmallFont()), fs::current_path());
+    ASSERT_TRUE(relative.is_relative());
+    const fs::path missing = dir.Path() / "missing";
+
+    struct Row {
+        const char* name;
+        std::string dataDirs;
+        int glyphOfCode0;  // 1: SmallFont, 2: OtherSmallFont
+    };
+    const Row rows[] = {
+        {"first that has it", first.string() + ":" + second.string(), 1},
+        {"in order", second.string() + ":" + first.string(), 2},
+        {"missing and empty entries passed over", missing.string() + "::" + first.string(), 1},
+        {"relative entry ignored", relative.string() + ":" + first.string(), 1},
+        {"trailing slash", first.string() + "/", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScopedEnvironment dataDirs("XDG_DATA_DIRS", row.dataDirs);
+        AlertRecorder alerts;
+        FontCore core;
+        CapturedStderr captured;
+        core.plfntld(0);
+        EXPECT_EQ(captured.Text(), "");
+        EXPECT_TRUE(ShowedNone(alerts));
+        ASSERT_EQ(core.fontLoaded, 1);
+        EXPECT_EQ(core.GlyphOf(1, 0), row.glyphOfCode0);
+    }
+}
+
+TEST_F(DefaultFontLookup, AFontSetByItsVariableIsNotLookedForElsewhere)
+{
+    ScopedEnvironment dataDirs("XDG_DATA_DIRS", DataFolder("data", SmallFont()).string());
+    const std::string requested = (dir.Path() / "plstnd5.fnt").string();
+    ScopedEnvironment standard("ORVANEL_STANDARD_FONT", requested);
+    AlertRecorder alerts;
+    FontCore core;
+    CapturedStderr captured;
+    core.plfntld(0);
+    EXPECT_EQ(captured.Text(), "\nCannot open library file: " + requested + "\n");
+    EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
 }
 
 // ---- loading and switching sets ----

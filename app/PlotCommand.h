@@ -1,0 +1,21 @@
+// PlotCommand: the graph's plots written from the command line, through the same plot view
+// and translators as the graph window, with no window and no display.
+#pragma once
+
+#include <string>
+
+struct PlotOptions {
+    std::string property; // a short key, a menu label or "all"; empty: no plot asked for
+    bool logScale = false;
+    std::string marks;  // element symbols separated by commas
+    std::string format; // empty: from the output's extension, else png
+    std::string scale = "1";
+    std::string output; // a file, "-" for standard output, or a folder for "all"
+};
+
+// Print the accepted names, one per line with what each is; return the exit status.
+int ListProperties();
+int ListFormats();
+// Writes the plot, or one per property into a folder; an error is one line on standard error
+// naming what is accepted, with status 2 and nothing written.
+int RunPlot(const PlotOptions& options);

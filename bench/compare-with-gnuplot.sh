@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Side by side with gnuplot (Debian gnuplot-nox, needed by this script only), in one run:
+#   - "Save graph..." as PNG at the default settings against gnuplot's png terminal saving the
+#     same scatter, each per save inside one process;
+#   - the whole process "orvanel --plot density --output x.png", headless, against gnuplot
+#     drawing the same scatter with axes and labels into a PNG;
+#   - "--plot all" (linear and log) writing all 21 properties;
+#   - and, from bench/graph, the redraw, SVG, PDF and 4x PNG times.
+# Usage: bench/compare-with-gnuplot.sh [build folder]   (default: build)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build}"
+orvanel="$build/app/orvanel"
+graph_bench="$build/bench/graph/graph_bench"
+command -v gnuplot >/dev/null || { echo "gnuplot is not installed (Debian: gnuplot-nox)" >&2; exit 2; }
+for program in "$orvanel" "$graph_bench"; do
+  [ -x "$program" ] || { echo "build $program first: cmake --build --preset default" >&2; exit 2; }
+done
+
+RUNS=31          # whole-process runs of each program, alternating
+SAVES=100        # PNG saves inside one gnuplot process
+work="$(mktemp -d /tmp/orvanel-gnuplot-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# The same data for both: the plotted series as the program exports it.
+"$orvanel" --plot density --format csv --output density.csv
+
+# gnuplot's scatter of the same size with axes and labels; OUTPUTS files in one process.
+cat > scatter.gp <<'GP'
+set terminal png size 441,397
+set datafile separator ','
+set xrange [-5:125]
+set xlabel 'Atomic number Z'
+set ylabel 'Density (g/ccm)'
+do for [i=1:OUTPUTS] {
+  set output sprintf('g%d.png', i)
+  plot 'density.csv' using 1:4 every ::1 with points pt 4 notitle
+}
+GP
+
+now() { date +%s%N; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Milliseconds of one whole-process run of the command line given.
+run_ms() { local t0; t0=$(now); env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >/dev/null; echo $(( ($(now) - t0) / 1000 )); }
+
+ours=(); theirs=()
+for ((i = 0; i < RUNS; ++i)); do
+  ours+=("$(run_ms "$orvanel" --plot density --output x.png)")
+  theirs+=("$(run_ms gnuplot -e "OUTPUTS=1" scatter.gp)")
+done
+ours_us=$(printf '%s\n' "${ours[@]}" | median)
+theirs_us=$(printf '%s\n' "${theirs[@]}" | median)
+
+# gnuplot's time per PNG save: many saves in one process, less one save's process.
+many=(); one=()
+for ((i = 0; i < 5; ++i)); do
+  many+=("$(run_ms gnuplot -e "OUTPUTS=$((SAVES + 1))" scatter.gp)")
+  one+=("$(run_ms gnuplot -e "OUTPUTS=1" scatter.gp)")
+done
+gnuplot_save_us=$(( ($(printf '%s\n' "${many[@]}" | median) - $(printf '%s\n' "${one[@]}" | median)) / SAVES ))
+
+mkdir -p all-linear all-log
+all_linear=(); all_log=()
+for ((i = 0; i < 11; ++i)); do
+  all_linear+=("$(run_ms "$orvanel" --plot all --output all-linear)")
+  all_log+=("$(run_ms "$orvanel" --plot all --log --output all-log)")
+done
+
+bench_json="$work/graph.json"
+QT_QPA_PLATFORM=offscreen "$graph_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=json >"$bench_json" 2>/dev/null
+# Median real time of a benchmark, in microseconds.
+bench_us() {
+  python3 - "$bench_json" "$1" <<'PY'
+import json, sys
+runs = json.load(open(sys.argv[1]))["benchmarks"]
+unit = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+for r in runs:
+    if r["name"] == sys.argv[2] + "_median":
+        print(round(r["real_time"] * unit[r["time_unit"]], 1))
+PY
+}
+save_us=$(bench_us SaveGraphPng/1)
+
+ratio() { python3 -c "print(f'{$1 / $2:.2f}')"; }
+echo "Whole process, PNG of the density plot (median of $RUNS, headless):"
+echo "  orvanel --plot density  $((ours_us / 1000)).$(( (ours_us % 1000) / 100 )) ms"
+echo "  gnuplot, same scatter   $((theirs_us / 1000)).$(( (theirs_us % 1000) / 100 )) ms"
+echo "  ratio                   $(ratio "$ours_us" "$theirs_us")   (target < 0.8)"
+echo "Save graph as PNG, default settings, per save:"
+echo "  Save graph...           ${save_us} us"
+echo "  gnuplot png terminal    ${gnuplot_save_us} us"
+echo "  ratio                   $(ratio "$save_us" "$gnuplot_save_us")   (target < 0.5)"
+echo "--plot all, 21 files (median of 11):"
+echo "  linear                  $(( $(printf '%s\n' "${all_linear[@]}" | median) / 1000 )) ms   (target < 200)"
+echo "  log                     $(( $(printf '%s\n' "${all_log[@]}" | median) / 1000 )) ms   (target < 200)"
+echo "In-process (bench/graph, medians):"
+for name in UpdateDrawDensity/0 SameSegmentsStraightIntoPixels/0 UpdateDrawDensity/1 SameSegmentsStraightIntoPixels/1 \
+            UpdateDrawDensityAtRatio2 WritePlotInMemory/png_1x WritePlotInMemory/png_4x WritePlotInMemory/svg \
+            WritePlotInMemory/pdf SaveGraphPng/4; do
+  printf '  %-34s %10s us\n' "$name" "$(bench_us "$name")"
+done
+echo "  UpdateDraw / floor: linear $(ratio "$(bench_us UpdateDrawDensity/0)" "$(bench_us SameSegmentsStraightIntoPixels/0)")," \
+     "log $(ratio "$(bench_us UpdateDrawDensity/1)" "$(bench_us SameSegmentsStraightIntoPixels/1)")   (target < 4)"
+echo "  ratio 2 / ratio 1 redraw: $(ratio "$(bench_us UpdateDrawDensityAtRatio2)" "$(bench_us UpdateDrawDensity/0)")   (target < 4)"
+echo "  4x PNG save / 1x PNG save: $(ratio "$(bench_us SaveGraphPng/4)" "$save_us")   (target < 16 x the 1x save before this work, 5.5 ms)"

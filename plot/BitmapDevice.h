@@ -1,0 +1,29 @@
+// BitmapDevice: a plot surface over a kit bitmap and the view that draws into it.
+#pragma once
+
+#include "PlotDevice.h"
+#include "Rect.h"
+
+#include <memory>
+
+class BBitmap;
+class BView;
+
+class BitmapDevice : public PlotDevice {
+public:
+    // A white bitmap of bounds with its drawing view, strokes lineWidth pixels wide.
+    BitmapDevice(BRect bounds, int lineWidth);
+    ~BitmapDevice() override;
+
+    // Each operation holds the bitmap's lock for its duration and syncs before unlocking.
+    void Erase() override;
+    void SetColor(rgb_color color) override;
+    void StrokeLine(int x1, int y1, int x2, int y2) override;
+
+    BBitmap* Bitmap() const { return bitmap.get(); }
+    BView* View() const { return view; }
+
+private:
+    std::unique_ptr<BBitmap> bitmap;
+    BView* view = nullptr; // owned by the bitmap
+};

@@ -1,0 +1,256 @@
+// Plotting from the command line: each argument list's exit status, output and error line;
+// files named by key; no display needed; the PNG is the graph window's own save.
+#include "BBitmap.h"
+#include "BMessage.h"
+#include "CommandLine.h"
+#include "ElementsGraphView.h"
+#include "ElementsGraphWindow.h"
+#include "Entry.h"
+#include "KitTesting.h"
+#include "OrvanelMessages.h"
+#include "P_VIZEzor.h"
+#include "PropertyTable.h"
+#include "TranslatorSavePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace KitTesting;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunWith(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "orvanel");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Outcome outcome;
+    outcome.status = RunCommandLine(int(arguments.size()), argv.data());
+    outcome.out = testing::internal::GetCapturedStdout();
+    outcome.err = testing::internal::GetCapturedStderr();
+    return outcome;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> EntriesOf(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+class PlotCommandTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/orvanel-plot-command-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string In(const char* name) const { return (folder / name).string(); }
+
+    fs::path folder;
+};
+
+TEST_F(PlotCommandTest, ErrorsAreOneLineNamingWhatIsAcceptedAndWriteNothing)
+{
+    fs::create_directory(folder / "density.png");
+    const std::string keys =
+        "all, discovery-date, atomic-mass, atomic-volume, atomic-radius, covalent-radius, ionization-energy, "
+        "density, melting-point, boiling-point, electrical-conductivity, thermal-conductivity, specific-heat, "
+        "lattice-spacing, c-a-ratio, b-a-ratio, coherent-scattering-length, incoherent-cross-section, "
+        "absorption-cross-section, electronegativity-allred, electronegativity-pauling, electronegativity-pearson";
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string line;
+    } rows[] = {
+        {"unknown property",
+         {"--plot", "densty", "--output", In("a.png")},
+         "unknown property 'densty'; properties are " + keys + ", or their menu labels (see --list-properties)"},
+        {"unknown element",
+         {"--plot", "density", "--mark", "Fe,Xx", "--output", In("a.png")},
+         "unknown element 'Xx' in --mark; elements go by their symbols, H to Og, separated by commas (Fe,Au)"},
+        {"symbol in the wrong case",
+         {"--plot", "density", "--mark", "FE", "--output", In("a.png")},
+         "unknown element 'FE' in --mark; elements go by their symbols, H to Og, separated by commas (Fe,Au)"},
+        {"unknown format",
+         {"--plot", "density", "--format", "gif", "--output", In("a.gif")},
+         "unknown format 'gif'; formats are png, jpeg, webp, tiff, bmp, ppm, svg, pdf, csv"},
+        {"scale too large",
+         {"--plot", "density", "--scale", "5", "--output", In("a.png")},
+         "scale '5' is not one of 1, 2, 3, 4"},
+        {"scale not a number",
+         {"--plot", "density", "--scale", "2x", "--output", In("a.png")},
+         "scale '2x' is not one of 1, 2, 3, 4"},
+        {"negative value on a log axis",
+         {"--plot", "coherent-scattering-length", "--log", "--mark", "H", "--output", In("a.png")},
+         "H has coherent-scattering-length -0.374, which a log axis cannot plot: it takes values above 0"},
+        {"zero on a log axis",
+         {"--plot", "incoherent-cross-section", "--log", "--mark", "He", "--output", In("a.png")},
+         "He has incoherent-cross-section 0, which a log axis cannot plot: it takes values above 0"},
+        {"mark without a value",
+         {"--plot", "b-a-ratio", "--mark", "Fe", "--output", In("a.png")},
+         "Fe has no value of b-a-ratio to mark"},
+        {"no output", {"--plot", "density"}, "--plot needs --output FILE, or - for standard output"},
+        {"folder that does not exist",
+         {"--plot", "density", "--output", In("missing/a.png")},
+         "cannot create '" + In("missing/a.png") +
+             "'; --output takes a file in an existing, writable folder, or - for standard output"},
+        {"output that is a folder",
+         {"--plot", "density", "--output", In("density.png")},
+         "cannot create '" + In("density.png") +
+             "'; --output takes a file in an existing, writable folder, or - for standard output"},
+        {"all to standard output",
+         {"--plot", "all", "--output", "-"},
+         "--plot all writes one file per property; --output must name a folder, not -"},
+        {"all into a missing folder",
+         {"--plot", "all", "--output", In("missing")},
+         "no folder '" + In("missing") + "' to write into; --plot all needs an existing folder"},
+        {"all over a folder of a file's name",
+         {"--plot", "all", "--output", folder.string()},
+         "cannot write '" + In("density.png") + "': a folder has that name"},
+        {"plot option without --plot", {"--log", "--output", In("a.png")}, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome outcome = RunWith(row.arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        if (!row.line.empty())
+            EXPECT_EQ(outcome.err, "orvanel: " + row.line + "\n");
+        else
+            EXPECT_EQ(outcome.err, "orvanel: --log needs --plot PROPERTY; see 'orvanel --help'.\n");
+        EXPECT_EQ(EntriesOf(folder), std::set<std::string>{"density.png"}) << "nothing written";
+        EXPECT_TRUE(fs::is_empty(folder / "density.png"));
+    }
+}
+
+TEST_F(PlotCommandTest, ListsAndPlotsWriteWhatTheyAreAskedFor)
+{
+    const Outcome properties = RunWith({"--list-properties"});
+    EXPECT_EQ(properties.status, 0);
+    std::string expected;
+    for (const PlotProperty& property : PROPERTY_TABLE)
+        expected += std::string(property.key) + "\t" + property.menuLabel + "\n";
+    EXPECT_EQ(properties.out, expected);
+
+    const Outcome formats = RunWith({"--list-formats"});
+    EXPECT_EQ(formats.status, 0);
+    EXPECT_EQ(formats.out.rfind("png\tPNG image\n", 0), 0u);
+    EXPECT_NE(formats.out.find("\nsvg\tSVG image\npdf\tPDF document\ncsv\tCSV table\n"), std::string::npos);
+
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* file; // null: standard output
+        std::string starts;
+    } rows[] = {
+        {"CSV to standard output",
+         {"--plot", "density", "--format", "csv", "--output", "-"},
+         nullptr,
+         "Z,Symbol,Name,Density,Unit,Marked\r\n1,H,Hydrogen,"},
+        {"by menu label, format from the extension",
+         {"--plot", "Melting point", "--output", In("m.svg")},
+         "m.svg",
+         "<?xml"},
+        {"PDF, log axis, marks",
+         {"--plot", "density", "--log", "--mark", "Fe,Au", "--format", "pdf", "--output", In("d")},
+         "d",
+         "%PDF-1.4"},
+        {"PNG at 2x", {"--plot", "boiling-point", "--scale", "2", "--output", In("b.png")}, "b.png", "\x89PNG"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome outcome = RunWith(row.arguments);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        const std::string written = row.file ? ReadFile(folder / row.file) : outcome.out;
+        EXPECT_EQ(written.substr(0, row.starts.size()), row.starts);
+    }
+    const std::unique_ptr<BBitmap> twice = ReadImageFile(In("b.png"));
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->Bounds(), BRect(0, 0, 881, 793));
+}
+
+TEST_F(PlotCommandTest, AllWritesOneFilePerPropertyNamedByItsKey)
+{
+    for (const char* axis : {"linear", "log"}) {
+        SCOPED_TRACE(axis);
+        const fs::path out = folder / axis;
+        fs::create_directory(out);
+        std::vector<std::string> arguments = {"--plot", "all", "--mark", "H,Fe", "--output", out.string()};
+        if (std::string(axis) == "log")
+            arguments.push_back("--log");
+        const Outcome outcome = RunWith(arguments);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        std::set<std::string> expected;
+        for (const PlotProperty& property : PROPERTY_TABLE)
+            expected.insert(std::string(property.key) + ".png");
+        EXPECT_EQ(EntriesOf(out), expected);
+    }
+}
+
+TEST_F(PlotCommandTest, PngIsTheGraphWindowsOwnSaveAndNeedsNoDisplay)
+{
+    // The program itself, with no display of any kind.
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + ORVANEL_BINARY +
+                                " --plot density --mark Fe,Au --output " + In("process.png");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    // The window in the same state, saved through its save panel's confirmation.
+    auto* window = new ElementsGraphWindow(BRect(50, 50, 500, 500), "OrvanelApp Graphs");
+    window->Show();
+    ProcessEvents();
+    P_VIZEzor* plot = window->GraphView()->PlotView();
+    BMessage density(PropertyCode(DENSITY));
+    window->GraphView()->MessageReceived(&density);
+    for (int32 z : {26, 79}) {
+        BMessage mark(MSG_SHOW_IN_GRAPH);
+        mark.AddInt32(ELEMENT_NUMBER_FIELD, z);
+        window->MessageReceived(&mark);
+    }
+    window->PostMessage(MSG_SAVE_GRAPH);
+    ProcessEvents();
+    BMessage confirmation(*window->SavePanel()->Message());
+    const entry_ref directory(folder.c_str());
+    confirmation.AddRef("directory", &directory);
+    confirmation.AddString("name", "window.png");
+    window->MessageReceived(&confirmation);
+    EXPECT_EQ(plot->Marks().size(), 2u);
+
+    const std::string fromWindow = ReadFile(folder / "window.png");
+    ASSERT_FALSE(fromWindow.empty());
+    EXPECT_TRUE(ReadFile(folder / "process.png") == fromWindow) << "the same bytes";
+    window->Lock();
+    window->Quit();
+}
+
+} // namespace

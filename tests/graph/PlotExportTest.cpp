@@ -1,0 +1,216 @@
+// The plot written in each way it can be saved: bitmaps drawn again at a scale, SVG and PDF
+// checked by their own tools and rendered back, and the CSV table.
+#include "BBitmap.h"
+#include "BFile.h"
+#include "BMessage.h"
+#include "BTranslatorRoster.h"
+#include "BitmapDevice.h"
+#include "ImageExport.h"
+#include "KitTesting.h"
+#include "OrvanelMessages.h"
+#include "P_VIZEzor.h"
+#include "PlotTable.h"
+#include "PropertyTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace KitTesting;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Rendered back, a pixel counts as ink when it is this far from white in some channel.
+constexpr int INK = 96;
+// Share of ink pixels of either picture allowed to have no ink near them in the other.
+constexpr double ALLOWED_STRAYS = 0.01;
+
+translator_id PngTranslator()
+{
+    translator_id* list = nullptr;
+    int32 count = 0;
+    BTranslatorRoster* roster = BTranslatorRoster::Default();
+    roster->GetAllTranslators(&list, &count);
+    translator_id found = 0;
+    for (int32 i = 0; i < count && found == 0; ++i) {
+        const translation_format* formats = nullptr;
+        int32 formatCount = 0;
+        roster->GetOutputFormats(list[i], &formats, &formatCount);
+        for (int32 k = 0; k < formatCount; ++k) {
+            if (formats[k].type == B_PNG_FORMAT)
+                found = list[i];
+        }
+    }
+    delete[] list;
+    return found;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool IsInk(rgb_color c, int limit) { return 255 - c.red > limit || 255 - c.green > limit || 255 - c.blue > limit; }
+
+bool InkNear(const BBitmap& image, int32 x, int32 y, int limit)
+{
+    for (int32 dy = -1; dy <= 1; ++dy) {
+        for (int32 dx = -1; dx <= 1; ++dx) {
+            if (IsInk(image.ColorAt(x + dx, y + dy), limit))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Pixels of ink in from that have none within one pixel in to, over all ink pixels of from.
+double StrayShare(const BBitmap& from, const BBitmap& to, int fromLimit, int toLimit)
+{
+    int ink = 0;
+    int strays = 0;
+    const int32 width = from.Bounds().IntegerWidth() + 1;
+    const int32 height = from.Bounds().IntegerHeight() + 1;
+    for (int32 y = 0; y < height; ++y) {
+        for (int32 x = 0; x < width; ++x) {
+            if (!IsInk(from.ColorAt(x, y), fromLimit))
+                continue;
+            ++ink;
+            strays += InkNear(to, x, y, toLimit) ? 0 : 1;
+        }
+    }
+    return ink > 0 ? double(strays) / ink : 1.0;
+}
+
+class PlotExportTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/orvanel-plot-export-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        directory = pattern;
+        BMessage density(PropertyCode(DENSITY));
+        plot.MessageReceived(&density);
+        plot.DisplayProperty(PropertyCode(DENSITY), 26);
+        plot.DisplayProperty(PropertyCode(DENSITY), 79);
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    fs::path Write(uint32 format, int32 scale, const char* name)
+    {
+        const fs::path path = directory / name;
+        BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
+        EXPECT_EQ(plot.WritePlot(PngTranslator(), format, scale, &file), B_OK);
+        EXPECT_EQ(file.Close(), B_OK);
+        return path;
+    }
+    int Run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()); }
+
+    fs::path directory;
+    P_VIZEzor plot{BRect(5, 27, 445, 423), 1};
+};
+
+TEST_F(PlotExportTest, ScaledPngIsDrawnAgainAtItsResolution)
+{
+    for (int32 scale = 1; scale <= 4; ++scale) {
+        SCOPED_TRACE(scale);
+        const fs::path path = Write(B_PNG_FORMAT, scale, "plot.png");
+        const std::unique_ptr<BBitmap> decoded = ReadImageFile(path);
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(decoded->Bounds(), BRect(0, 0, 440 * scale + scale - 1, 396 * scale + scale - 1));
+        BitmapDevice again(plot.SurfaceBounds(scale), P_VIZEzor::LineWidth(scale));
+        plot.Render(again, scale);
+        std::string why;
+        EXPECT_TRUE(MatchesPng(again.Bitmap(), path, &why)) << why;
+        if (scale == 1) {
+            EXPECT_TRUE(MatchesPng(plot.Bitmap(), path, &why)) << "1x is what is on screen: " << why;
+        }
+    }
+}
+
+TEST_F(PlotExportTest, VectorFilesAreValidAndRenderBackToTheBitmap)
+{
+    const struct {
+        const char* name;
+        uint32 format;
+        const char* check;
+        const char* renderBack; // input, then output without ".png"
+    } cases[] = {
+        {"SVG", B_SVG_FORMAT, "xmllint --noout ", "rsvg-convert -b white -w 441 -h 397 -o {out}.png {in}"},
+        {"PDF", B_PDF_FORMAT, "qpdf --check ", "pdftoppm -png -singlefile -scale-to-x 441 -scale-to-y 397 {in} {out}"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const fs::path path = Write(row.format, 1, "plot.vector");
+        EXPECT_EQ(Run(row.check + path.string() + " >/dev/null"), 0);
+        std::string command = row.renderBack;
+        command.replace(command.find("{in}"), 4, path.string());
+        const std::string out = (directory / "back").string();
+        command.replace(command.find("{out}"), 5, out);
+        ASSERT_EQ(Run(command), 0) << command;
+        const std::unique_ptr<BBitmap> back = ReadImageFile(out + ".png");
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->Bounds(), plot.Bitmap()->Bounds());
+        // Up to antialiasing: every stroke of the bitmap has ink beside it in the rendering,
+        // and every strong ink of the rendering lies on or beside a stroke of the bitmap.
+        EXPECT_LT(StrayShare(*plot.Bitmap(), *back, 0, INK / 4), ALLOWED_STRAYS);
+        EXPECT_LT(StrayShare(*back, *plot.Bitmap(), INK, 0), ALLOWED_STRAYS);
+        // The colours: the blue of the box and the red of the points come back.
+        EXPECT_GT(CountPixels(back.get(), {0, 0, 255, 255}), CountPixels(plot.Bitmap(), {0, 0, 255, 255}) / 2);
+        EXPECT_GT(CountPixels(back.get(), {255, 0, 0, 255}), CountPixels(plot.Bitmap(), {255, 0, 0, 255}) / 4);
+    }
+}
+
+TEST_F(PlotExportTest, DensitySvgIsSmall)
+{
+    EXPECT_LT(fs::file_size(Write(B_SVG_FORMAT, 1, "density.svg")), 60u * 1024);
+}
+
+TEST_F(PlotExportTest, CsvHasOneRowPerElementWithTheValueAsPlotted)
+{
+    BMessage ratio(PropertyCode(LATTICE_BA_RATIO));
+    plot.MessageReceived(&ratio);
+    plot.DisplayProperty(PropertyCode(LATTICE_BA_RATIO), 16);
+    plot.DisplayProperty(PropertyCode(LATTICE_BA_RATIO), 26);  // no value: no mark
+    const std::string csv = ReadFile(Write(B_CSV_FORMAT, 1, "ratio.csv"));
+    std::vector<std::string> lines;
+    std::istringstream in(csv);
+    for (std::string line; std::getline(in, line, '\n');) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.back(), '\r') << "RFC 4180 ends lines in CRLF";
+        line.pop_back();
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 119u);
+    EXPECT_EQ(lines[0], "Z,Symbol,Name,b/a ratio,Unit,Marked");
+    const struct {
+        int z;
+        const char* line;
+    } rows[] = {
+        {1, "1,H,Hydrogen,,,no"},      {16, "16,S,Sulfur,1.229,,yes"},  {17, "17,Cl,Chlorine,0.718,,no"},
+        {26, "26,Fe,Iron,,,no"},       {31, "31,Ga,Gallium,1.695,,no"}, {35, "35,Br,Bromine,0.672,,no"},
+        {53, "53,I,Iodine,0.659,,no"}, {92, "92,U,Uranium,2.056,,no"},  {93, "93,Np,Neptunium,0.709,,no"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(lines[size_t(row.z)], row.line);
+}
+
+TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)
+{
+    P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
+    BMessage conductivity(PropertyCode(ELECTRICAL_CONDUCTIVITY));
+    plot.MessageReceived(&conductivity);
+    const std::string csv = PlotTableCsv(plot);
+    EXPECT_EQ(csv.substr(0, csv.find('\r')), "Z,Symbol,Name,Electrical conductivity,Unit,Marked");
+    EXPECT_NE(csv.find("\r\n29,Cu,Copper,"), std::string::npos);
+    EXPECT_NE(csv.find(",10^6/Ohm cm,no\r\n"), std::string::npos);
+}
+
+} // namespace
