@@ -18,19 +18,19 @@ struct ElementData {
     int16_t category;
     int16_t discoveryYear;
     int16_t aggregateState;
-    float abundance;                // ppm in the lithosphere
-    float atomicMass;               // g/gmol
-    float atomicVolume;             // cm3/gmol
-    float atomicRadius;             // Angstrom
-    float covalentRadius;           // Angstrom
-    float ionizationEnergy;         // eV, first ionization
-    float density;                  // g/ccm (gases: g/l)
-    float boilingPoint;             // K
-    float meltingPoint;             // K
-    float electricalConductivity;   // 10^6/(Ohm cm)
-    float thermalConductivity;      // W/(cm K)
-    float specificHeat;             // J/(g K)
-    float latticeSpacing;           // Angstrom
+    float abundance;              // ppm in the lithosphere
+    float atomicMass;             // g/gmol
+    float atomicVolume;           // cm3/gmol
+    float atomicRadius;           // Angstrom
+    float covalentRadius;         // Angstrom
+    float ionizationEnergy;       // eV, first ionization
+    float density;                // g/ccm (gases: g/l)
+    float boilingPoint;           // K
+    float meltingPoint;           // K
+    float electricalConductivity; // 10^6/(Ohm cm)
+    float thermalConductivity;    // W/(cm K)
+    float specificHeat;           // J/(g K)
+    float latticeSpacing;         // Angstrom
     int16_t latticeType;
     float latticeCA;                // c/a of hexagonal, tetragonal and orthorhombic lattices
     float latticeAlpha;             // degrees, rhombohedral lattices

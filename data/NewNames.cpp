@@ -2,14 +2,10 @@
 #include "NewNames.h"
 
 const NewName NewNames[NEW_NAME_COUNT] = {
-    {110, "Ununnilium", "Darmstadtium", "Ds"},
-    {111, "Unununium", "Roentgenium", "Rg"},
-    {112, "Ununbium", "Copernicium", "Cn"},
-    {113, "Ununtrium", "Nihonium", "Nh"},
-    {114, "Ununquadium", "Flerovium", "Fl"},
-    {115, "Ununpentium", "Moscovium", "Mc"},
-    {116, "Ununhexium", "Livermorium", "Lv"},
-    {117, "Ununseptium", "Tennessine", "Ts"},
+    {110, "Ununnilium", "Darmstadtium", "Ds"}, {111, "Unununium", "Roentgenium", "Rg"},
+    {112, "Ununbium", "Copernicium", "Cn"},    {113, "Ununtrium", "Nihonium", "Nh"},
+    {114, "Ununquadium", "Flerovium", "Fl"},   {115, "Ununpentium", "Moscovium", "Mc"},
+    {116, "Ununhexium", "Livermorium", "Lv"},  {117, "Ununseptium", "Tennessine", "Ts"},
     {118, "Ununoctium", "Oganesson", "Og"},
 };
 

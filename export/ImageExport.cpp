@@ -168,5 +168,6 @@ void SaveBitmapImage(BBitmap* bitmap, BMessage* message)
     SaveRequest request;
     if (bitmap == nullptr || !ReadSaveRequest(message, &request))
         return;
-    SaveWithAlerts(request, [&](BPositionIO* out) { return EncodeBitmap(bitmap, request.translator, request.format, out); });
+    SaveWithAlerts(request,
+                   [&](BPositionIO* out) { return EncodeBitmap(bitmap, request.translator, request.format, out); });
 }

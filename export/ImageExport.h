@@ -26,7 +26,7 @@ constexpr int32 LARGEST_SCALE = 4;
 struct SaveRequest {
     translator_id translator = 0;
     uint32 format = 0;
-    int32 scale = 1;       // bitmap pixels per view pixel, 1 to LARGEST_SCALE
+    int32 scale = 1; // bitmap pixels per view pixel, 1 to LARGEST_SCALE
     entry_ref directory;
     std::string name;
 };

@@ -24,17 +24,17 @@
 
 namespace {
 
-constexpr float SETTINGS_GAP = 10;        // between the Settings and Cancel buttons
+constexpr float SETTINGS_GAP = 10; // between the Settings and Cancel buttons
 constexpr float SETTINGS_MIN_WIDTH = 75;
 constexpr float SETTINGS_LABEL_PADDING = 20;
-constexpr float FORMAT_FIELD_OFFSET = 5;  // below the list's horizontal scroll bar
+constexpr float FORMAT_FIELD_OFFSET = 5; // below the list's horizontal scroll bar
 constexpr float FORMAT_FIELD_HEIGHT = 10;
 constexpr float FORMAT_DIVIDER_PADDING = 7;
 constexpr float MAX_PANEL_SIZE = 10000;
 constexpr float MIN_PANEL_HEIGHT = 250;
 constexpr float RESIZED_PANEL_HEIGHT = 300;
 
-constexpr float SCALE_MENU_WIDTH = 60;    // the scale field's button, beside its label
+constexpr float SCALE_MENU_WIDTH = 60; // the scale field's button, beside its label
 
 constexpr BRect SETTINGS_EXTENT(0, 0, 239, 239);
 constexpr BPoint SETTINGS_WINDOW_PLACE(100, 100);
@@ -78,8 +78,8 @@ private:
 TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, entry_ref* startDirectory,
                                          uint32 nodeFlavors, bool allowMultipleSelection, BMessage* message,
                                          BRefFilter* filter, bool modal, bool hideWhenDone)
-    : BFilePanel(B_SAVE_PANEL, target, startDirectory, nodeFlavors, allowMultipleSelection, message, filter,
-                 modal, hideWhenDone),
+    : BFilePanel(B_SAVE_PANEL, target, startDirectory, nodeFlavors, allowMultipleSelection, message, filter, modal,
+                 hideWhenDone),
       BHandler(name)
 {
     BWindow* window = Window();
@@ -105,8 +105,8 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
 
     BRect rect = cancelButton->Frame();
     rect.right = rect.left - SETTINGS_GAP;
-    rect.left = rect.right - std::max(SETTINGS_MIN_WIDTH,
-                                      be_plain_font->StringWidth("Settings...") + SETTINGS_LABEL_PADDING);
+    rect.left =
+        rect.right - std::max(SETTINGS_MIN_WIDTH, be_plain_font->StringWidth("Settings...") + SETTINGS_LABEL_PADDING);
     auto* settingsButton = new BButton(rect, "Settings", "Settings...", new BMessage(MSG_TRANSLATOR_SETTINGS),
                                        B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, B_WILL_DRAW | B_NAVIGABLE);
     AddPanelChild(settingsButton, B_PANEL_LEFT_OF_CANCEL);
@@ -204,8 +204,8 @@ void TranslatorSavePanel::BuildMenu()
             if (roster->GetOutputFormats(translators[i], &formats, &formatCount) != B_OK)
                 continue;
             if (const translation_format* format = MenuFormat(formats, formatCount)) {
-                auto* item = new TranslatorMenuItem(format->name, new BMessage(MSG_FORMAT_SELECTED),
-                                                    translators[i], format->type);
+                auto* item = new TranslatorMenuItem(format->name, new BMessage(MSG_FORMAT_SELECTED), translators[i],
+                                                    format->type);
                 item->SetTarget(this);
                 formatMenu->AddItem(item);
             }
@@ -213,7 +213,8 @@ void TranslatorSavePanel::BuildMenu()
     }
     delete[] translators;
     for (const OwnFormat& format : OWN_FORMATS) {
-        auto* item = new TranslatorMenuItem(format.name, new BMessage(MSG_FORMAT_SELECTED), PLOT_OWN_FORMAT, format.type);
+        auto* item =
+            new TranslatorMenuItem(format.name, new BMessage(MSG_FORMAT_SELECTED), PLOT_OWN_FORMAT, format.type);
         item->SetTarget(this);
         formatMenu->AddItem(item);
     }
@@ -248,10 +249,10 @@ void TranslatorSavePanel::TranslatorSettings()
     BRect extent = SETTINGS_EXTENT;
     BView* view = nullptr;
     // The plot's own formats have no options, as a translator without any.
-    status_t status = item->translatorId == PLOT_OWN_FORMAT
-                          ? B_NOT_ALLOWED
-                          : BTranslatorRoster::Default()->MakeConfigurationView(item->translatorId, nullptr, &view,
-                                                                                 &extent);
+    status_t status =
+        item->translatorId == PLOT_OWN_FORMAT
+            ? B_NOT_ALLOWED
+            : BTranslatorRoster::Default()->MakeConfigurationView(item->translatorId, nullptr, &view, &extent);
     if (status != B_OK || view == nullptr) {
         delete view;
         ShowInfoAlert(StatusText(status != B_OK ? status : B_ERROR).c_str());

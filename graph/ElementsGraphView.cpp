@@ -9,9 +9,9 @@
 #include "BPopUpMenu.h"
 #include "BWindow.h"
 #include "OrvanelMessages.h"
-#include "SavePanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
+#include "SavePanelMessages.h"
 
 namespace {
 constexpr uint32 FOLLOW_LEFT_TOP = B_FOLLOW_LEFT | B_FOLLOW_TOP;
@@ -73,10 +73,7 @@ void ElementsGraphView::MessageReceived(BMessage* message)
     }
 }
 
-void ElementsGraphView::ChooseAPropertyFirst()
-{
-    ShowInfoAlert("Choose a property to plot first!");
-}
+void ElementsGraphView::ChooseAPropertyFirst() { ShowInfoAlert("Choose a property to plot first!"); }
 
 void ElementsGraphView::ToggleLog()
 {

@@ -12,8 +12,7 @@
 #include "TranslatorSavePanel.h"
 
 ElementsGraphWindow::ElementsGraphWindow(BRect frame, const char* title)
-    : BWindow(frame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_NOT_ZOOMABLE,
-              B_CURRENT_WORKSPACE)
+    : BWindow(frame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE)
 {
     BRect barFrame = Bounds();
     barFrame.bottom = barFrame.top + 15;

@@ -2,9 +2,9 @@
 #include "P_VIZEzor.h"
 
 #include "BBitmap.h"
-#include "BitmapDevice.h"
 #include "BMessage.h"
 #include "BScreen.h"
+#include "BitmapDevice.h"
 #include "ElementData.h"
 #include "ImageExport.h"
 #include "PlotDevice.h"
@@ -30,8 +30,7 @@ double Log10(double v) { return std::log(v) / std::log(10.0); }
 
 P_VIZEzor::P_VIZEzor(BRect frame) : P_VIZEzor(frame, BScreen().PixelRatio()) {}
 
-P_VIZEzor::P_VIZEzor(BRect frame, float pixelRatio)
-    : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW, pixelRatio)
+P_VIZEzor::P_VIZEzor(BRect frame, float pixelRatio) : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW, pixelRatio)
 {
     SetPenColor(LABEL_COLOR);
     plvpor(0.15, 0.85, 0.1, 0.9);
@@ -201,8 +200,7 @@ std::string P_VIZEzor::Description() const
         text += ". ";
     char axes[160];
     std::snprintf(axes, sizeof axes, "Y axis %s from %g to %g; X axis, %s, from %g to %g. ",
-                  logScale ? "logarithmic" : "linear", yAxisFrom, yAxisTo, xLabel.String(), double(xMin),
-                  double(xMax));
+                  logScale ? "logarithmic" : "linear", yAxisFrom, yAxisTo, xLabel.String(), double(xMin), double(xMax));
     text += std::string("Property: ") + PROPERTY_TABLE[n].menuLabel + ". " + axes;
     text += std::to_string(pointCount) + " points.";
     for (size_t i = 0; i < marks.size(); ++i)
@@ -217,17 +215,15 @@ void P_VIZEzor::SaveImage(BMessage* message)
     SaveRequest request;
     if (!ReadSaveRequest(message, &request))
         return;
-    SaveWithAlerts(request, [&](BPositionIO* out) {
-        return WritePlot(request.translator, request.format, request.scale, out);
-    });
+    SaveWithAlerts(request,
+                   [&](BPositionIO* out) { return WritePlot(request.translator, request.format, request.scale, out); });
 }
 
 status_t P_VIZEzor::WritePlot(translator_id translator, uint32 format, int32 scale, BPositionIO* out)
 {
     if (format == B_SVG_FORMAT || format == B_PDF_FORMAT) {
         const BRect bounds = SurfaceBounds(1);
-        VectorDevice image(bounds.IntegerWidth() + 1, bounds.IntegerHeight() + 1,
-                           State().pixelsPerMmX / PixelRatio());
+        VectorDevice image(bounds.IntegerWidth() + 1, bounds.IntegerHeight() + 1, State().pixelsPerMmX / PixelRatio());
         Render(image, 1);
         return WriteBytes(out, format == B_SVG_FORMAT ? image.Svg() : image.Pdf());
     }

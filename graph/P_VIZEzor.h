@@ -76,7 +76,7 @@ private:
     float yMax = 100;
     int32 pointCount = 0;
     uint32 propertyCode = 0;
-    double yAxisFrom = 0;           // the Y axis as drawn, in the property's unit
+    double yAxisFrom = 0; // the Y axis as drawn, in the property's unit
     double yAxisTo = 0;
     std::vector<double> xValues;
     std::vector<double> yValues;

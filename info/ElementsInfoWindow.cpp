@@ -63,10 +63,7 @@ std::string AbundanceText(float abundance)
 }
 
 // Gases are held in g/l, every other element in g/ccm.
-std::string DensityText(const ElementData& e)
-{
-    return FloatText(e.density, HasGasDensity(e) ? "%g g/l" : "%g g/ccm");
-}
+std::string DensityText(const ElementData& e) { return FloatText(e.density, HasGasDensity(e) ? "%g g/l" : "%g g/ccm"); }
 
 std::string AggregateStateText(int16_t state)
 {

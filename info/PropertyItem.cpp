@@ -15,10 +15,7 @@ constexpr rgb_color VALUE_COLOR = MakeColor(0, 0, 0);
 constexpr rgb_color DISABLED_VALUE_COLOR = MakeColor(0, 0, 255);
 } // namespace
 
-PropertyItem::PropertyItem(const char* label, const char* value)
-    : BListItem(0, true), label(label), value(value)
-{
-}
+PropertyItem::PropertyItem(const char* label, const char* value) : BListItem(0, true), label(label), value(value) {}
 
 PropertyItem::~PropertyItem() = default;
 

@@ -10,8 +10,7 @@
 
 class PropertyListView : public BOutlineListView {
 public:
-    PropertyListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode,
-                     uint32 flags);
+    PropertyListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode, uint32 flags);
     ~PropertyListView() override;
 
     // B_COPY and MSG_COPY_ALL copy to the clipboard; other messages are dropped.

@@ -74,8 +74,8 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
     }
     auto* window = dynamic_cast<BWindow*>(caller);
     QWidget* parent = window != nullptr ? WindowWidget(window) : nullptr;
-    QMessageBox box(IconFor(record.type), QString::fromStdString(record.title),
-                    QString::fromStdString(record.text), QMessageBox::NoButton, parent);
+    QMessageBox box(IconFor(record.type), QString::fromStdString(record.title), QString::fromStdString(record.text),
+                    QMessageBox::NoButton, parent);
     box.setProperty(ALERT_BOX_PROPERTY, true);
     // What the alert says is shown as given, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -114,8 +114,8 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
 
 } // namespace
 
-BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
-               const char* button2, button_width width, alert_type type)
+BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1, const char* button2,
+               button_width width, alert_type type)
 {
     record.title = title ? title : "";
     record.text = text ? text : "";

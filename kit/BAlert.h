@@ -6,8 +6,7 @@
 class BAlert {
 public:
     BAlert(const char* title, const char* text, const char* button0, const char* button1 = nullptr,
-           const char* button2 = nullptr, button_width width = B_WIDTH_AS_USUAL,
-           alert_type type = B_INFO_ALERT);
+           const char* button2 = nullptr, button_width width = B_WIDTH_AS_USUAL, alert_type type = B_INFO_ALERT);
 
     // Shows the alert, waits until a button is pressed, deletes the alert and returns the
     // button's index. The calling looper waits meanwhile: its window takes no input and its

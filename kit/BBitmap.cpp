@@ -23,8 +23,7 @@ inline uint32 Pixel(rgb_color c)
 
 BBitmap::BBitmap(BRect bounds, color_space space, bool, bool)
     : bounds(bounds), space(space),
-      image(std::make_unique<QImage>(std::max(0, bounds.IntegerWidth() + 1),
-                                     std::max(0, bounds.IntegerHeight() + 1),
+      image(std::make_unique<QImage>(std::max(0, bounds.IntegerWidth() + 1), std::max(0, bounds.IntegerHeight() + 1),
                                      QImage::Format_ARGB32_Premultiplied))
 {
     image->fill(0xffffffffu);

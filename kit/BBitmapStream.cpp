@@ -20,10 +20,7 @@ BBitmapStream::BBitmapStream(BBitmap* wrapped) : bitmap(wrapped)
 
 BBitmapStream::~BBitmapStream() { delete bitmap; }
 
-off_t BBitmapStream::Size() const
-{
-    return bitmap ? off_t(sizeof header) + off_t(header.dataSize) : 0;
-}
+off_t BBitmapStream::Size() const { return bitmap ? off_t(sizeof header) + off_t(header.dataSize) : 0; }
 
 ssize_t BBitmapStream::ReadAt(off_t at, void* buffer, size_t size)
 {

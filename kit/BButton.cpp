@@ -24,8 +24,7 @@ private:
 };
 } // namespace
 
-BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message,
-                 uint32 resizingMode, uint32 flags)
+BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode, uint32 flags)
     : BControl(frame, name, label, message, resizingMode, flags, new PushButton(this))
 {
     auto* button = static_cast<QPushButton*>(WidgetOf(this));

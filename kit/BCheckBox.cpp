@@ -9,8 +9,8 @@ namespace {
 QCheckBox* BoxOf(const BCheckBox* view) { return static_cast<QCheckBox*>(WidgetOf(view)); }
 } // namespace
 
-BCheckBox::BCheckBox(BRect frame, const char* name, const char* label, BMessage* message,
-                     uint32 resizingMode, uint32 flags)
+BCheckBox::BCheckBox(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode,
+                     uint32 flags)
     : BControl(frame, name, label, message, resizingMode, flags, new QCheckBox)
 {
     BoxOf(this)->setText(ToQString(Label()));

@@ -6,11 +6,10 @@
 
 #include <QWidget>
 
-BControl::BControl(BRect frame, const char* name, const char* label, BMessage* message,
-                   uint32 resizingMode, uint32 flags, QWidget* widget)
+BControl::BControl(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode,
+                   uint32 flags, QWidget* widget)
     : BView(frame, name, resizingMode, flags, widget), BInvoker(message), label(label ? label : "")
-{
-}
+{}
 
 BControl::~BControl() = default;
 

@@ -18,8 +18,8 @@ public:
     bool IsEnabled() const { return enabled; }
 
 protected:
-    BControl(BRect frame, const char* name, const char* label, BMessage* message,
-             uint32 resizingMode, uint32 flags, QWidget* widget);
+    BControl(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode, uint32 flags,
+             QWidget* widget);
     // Without a target the message goes to the control's window.
     BHandler* DefaultTarget() const override;
     // Shows the label and value in the widget.

@@ -129,7 +129,8 @@ ssize_t BFile::Write(const void* buffer, size_t size)
 {
     if (fd < 0)
         return B_NO_INIT;
-    return WriteAll(buffer, size, [this](const char* bytes, size_t count, size_t) { return ::write(fd, bytes, count); });
+    return WriteAll(buffer, size,
+                    [this](const char* bytes, size_t count, size_t) { return ::write(fd, bytes, count); });
 }
 
 ssize_t BFile::ReadAt(off_t position, void* buffer, size_t size)

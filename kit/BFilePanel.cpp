@@ -80,8 +80,7 @@ class PanelWindow : public BWindow {
 public:
     PanelWindow(BRect frame, const char* title, PanelLink link)
         : BWindow(frame, title, B_TITLED_WINDOW, 0), link(std::move(link))
-    {
-    }
+    {}
     ~PanelWindow() override
     {
         if (*link)
@@ -133,8 +132,7 @@ class BackgroundView : public BView {
 public:
     BackgroundView(BRect frame, QFileDialog* dialog)
         : BView(frame, BACKGROUND_NAME, B_FOLLOW_ALL_SIDES, B_WILL_DRAW, dialog)
-    {
-    }
+    {}
 };
 
 QWidget* MakeMarker(QWidget* dialogWidget)
@@ -153,8 +151,7 @@ class DialogWidgetView : public BView {
 public:
     DialogWidgetView(const char* name, QWidget* dialogWidget, std::function<QRect()> place)
         : BView(BRect(), name, B_FOLLOW_NONE, 0, MakeMarker(dialogWidget)), place(std::move(place))
-    {
-    }
+    {}
     void Follow()
     {
         const QRect where = place();
@@ -536,8 +533,7 @@ void BFilePanel::Impl::Confirmed()
 }
 
 BFilePanel::BFilePanel(file_panel_mode mode, BMessenger* target, const entry_ref* directory, uint32,
-                       bool allowMultipleSelection, BMessage* message, BRefFilter*, bool modal,
-                       bool hideWhenDone)
+                       bool allowMultipleSelection, BMessage* message, BRefFilter*, bool modal, bool hideWhenDone)
     : impl(std::make_unique<Impl>(this, mode))
 {
     impl->hideWhenDone = hideWhenDone;

@@ -9,7 +9,6 @@
 class BHandler;
 class BLooper;
 
-
 class BInvoker {
 public:
     BInvoker() = default;

@@ -28,10 +28,7 @@ constexpr float CONTEXT_KEY_INSET = 40;
 struct BListView::ListWidget : QWidget, AccessibleSource {
     explicit ListWidget(BListView* list) : list(list) {}
 
-    void paintEvent(QPaintEvent* event) override
-    {
-        ViewPainting::Paint(list, this, event, list->ScrollPosition());
-    }
+    void paintEvent(QPaintEvent* event) override { ViewPainting::Paint(list, this, event, list->ScrollPosition()); }
     void mousePressEvent(QMouseEvent* event) override
     {
         const QPointF where = event->position();
@@ -41,8 +38,8 @@ struct BListView::ListWidget : QWidget, AccessibleSource {
     {
         // The menu key (or Shift+F10) clicks the selected row, or the first, with the
         // secondary button: a list's context menu is in reach of the keyboard.
-        const bool menuKey = event->key() == Qt::Key_Menu ||
-                             (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+        const bool menuKey =
+            event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
         if (menuKey) {
             const BRect row = list->ItemFrame(std::max(list->CurrentSelection(), int32(0)));
             if (row.IsValid())
@@ -172,7 +169,8 @@ public:
             return nullptr;
         auto found = rows.find(item);
         if (found == rows.end()) {
-            const QAccessible::Id id = QAccessible::registerAccessibleInterface(new RowAccessible(widget(), list, item));
+            const QAccessible::Id id =
+                QAccessible::registerAccessibleInterface(new RowAccessible(widget(), list, item));
             found = rows.emplace(item, id).first;
         }
         return QAccessible::accessibleInterface(found->second);
@@ -194,12 +192,10 @@ private:
 
 QAccessibleInterface* BListView::ListWidget::MakeAccessible() { return new ListAccessible(this, list); }
 
-BListView::BListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode,
-                     uint32 flags)
+BListView::BListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags, new ListWidget(this)),
       listWidget(static_cast<ListWidget*>(WidgetOf(this))), type(type)
-{
-}
+{}
 
 BListView::~BListView()
 {

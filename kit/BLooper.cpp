@@ -75,7 +75,8 @@ status_t BLooper::PostMessage(const BMessage* message, BHandler* handler)
     if (handler != nullptr && !HasHandler(handler))
         return B_BAD_VALUE;
     queue->posted.push_back(Posted{*message, handler});
-    QMetaObject::invokeMethod(&queue->context, [this] { DispatchNext(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &queue->context, [this] { DispatchNext(); }, Qt::QueuedConnection);
     return B_OK;
 }
 
@@ -147,7 +148,8 @@ void BLooper::Unblocked()
 {
     // One dispatch call for every message that waited; each takes the oldest.
     for (size_t i = 0; i < queue->posted.size(); ++i)
-        QMetaObject::invokeMethod(&queue->context, [this] { DispatchNext(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &queue->context, [this] { DispatchNext(); }, Qt::QueuedConnection);
     if (quitWhenUnblocked) {
         quitWhenUnblocked = false;
         Quit();
@@ -172,10 +174,7 @@ bool BLooper::RemoveHandler(BHandler* handler)
     return true;
 }
 
-bool BLooper::HasHandler(const BHandler* handler) const
-{
-    return handlers.count(const_cast<BHandler*>(handler)) != 0;
-}
+bool BLooper::HasHandler(const BHandler* handler) const { return handlers.count(const_cast<BHandler*>(handler)) != 0; }
 
 BLooper* BLooper::Dispatching()
 {

@@ -59,7 +59,7 @@ private:
     std::vector<BMenuItem*> items;
     bool radioMode = false;
     bool labelFromMarked = false;
-    bool holdMessages = false;     // while a pop-up returns its choice instead of sending it
+    bool holdMessages = false; // while a pop-up returns its choice instead of sending it
     BView* owner = nullptr;
     BMenuItem* superitem = nullptr;
 };

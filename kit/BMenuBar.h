@@ -9,8 +9,7 @@ class BMenu;
 
 class BMenuBar : public BView {
 public:
-    BMenuBar(BRect frame, const char* name,
-             uint32 resizingMode = B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
+    BMenuBar(BRect frame, const char* name, uint32 resizingMode = B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
              menu_layout layout = B_ITEMS_IN_ROW, bool resizeToFit = true);
     ~BMenuBar() override;
 
@@ -20,5 +19,5 @@ public:
     void GetPreferredSize(float* width, float* height) override;
 
 private:
-    std::vector<BMenu*> menus;  // the bar widget keeps a reference and reads it once built
+    std::vector<BMenu*> menus; // the bar widget keeps a reference and reads it once built
 };

@@ -29,14 +29,12 @@ protected:
 };
 } // namespace
 
-BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
-                       uint32 resizingMode, uint32 flags)
+BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu, uint32 resizingMode, uint32 flags)
     : BMenuField(frame, name, label, menu, resizingMode, flags, new LabelledWidgets(new MenuButton))
-{
-}
+{}
 
-BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
-                       uint32 resizingMode, uint32 flags, LabelledWidgets* made)
+BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu, uint32 resizingMode, uint32 flags,
+                       LabelledWidgets* made)
     : BView(frame, name, resizingMode, flags, made->box), widgets(made), menu(menu)
 {
     widgets->SetLabel(label);

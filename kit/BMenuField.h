@@ -10,8 +10,7 @@ class BMenuField : public BView {
 public:
     // Takes ownership of the menu.
     BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
-               uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
-               uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
+               uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP, uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
     ~BMenuField() override;
 
     BMenu* Menu() const { return menu; }
@@ -29,11 +28,11 @@ public:
 
 private:
     friend class BMenu;
-    BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
-               uint32 resizingMode, uint32 flags, LabelledWidgets* widgets);
+    BMenuField(BRect frame, const char* name, const char* label, BMenu* menu, uint32 resizingMode, uint32 flags,
+               LabelledWidgets* widgets);
     void MenuLabelChanged();
 
-    LabelledWidgets* widgets = nullptr;  // owned; the box is the view's widget
+    LabelledWidgets* widgets = nullptr; // owned; the box is the view's widget
     BMenu* menu = nullptr;
     mutable std::string cache;
 };

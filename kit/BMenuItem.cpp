@@ -103,9 +103,6 @@ BHandler* BMenuItem::DefaultTarget() const
     return owner ? owner->Window() : nullptr;
 }
 
-BSeparatorItem::BSeparatorItem() : BMenuItem(nullptr, nullptr)
-{
-    action->setSeparator(true);
-}
+BSeparatorItem::BSeparatorItem() : BMenuItem(nullptr, nullptr) { action->setSeparator(true); }
 
 BSeparatorItem::~BSeparatorItem() = default;

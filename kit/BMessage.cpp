@@ -19,8 +19,7 @@ status_t BMessage::Add(const char* name, type_code type, const void* data, size_
     return B_OK;
 }
 
-status_t BMessage::Find(const char* name, type_code type, int32 index,
-                        const std::vector<uint8>** item) const
+status_t BMessage::Find(const char* name, type_code type, int32 index, const std::vector<uint8>** item) const
 {
     if (name == nullptr)
         return B_BAD_VALUE;
@@ -35,10 +34,7 @@ status_t BMessage::Find(const char* name, type_code type, int32 index,
     return B_OK;
 }
 
-status_t BMessage::AddInt32(const char* name, int32 value)
-{
-    return Add(name, B_INT32_TYPE, &value, sizeof value);
-}
+status_t BMessage::AddInt32(const char* name, int32 value) { return Add(name, B_INT32_TYPE, &value, sizeof value); }
 
 status_t BMessage::AddString(const char* name, const char* text)
 {
@@ -55,18 +51,15 @@ status_t BMessage::AddRef(const char* name, const entry_ref* ref)
     return Add(name, B_REF_TYPE, flat.data(), flat.size());
 }
 
-status_t BMessage::AddData(const char* name, type_code type, const void* data, ssize_t numBytes,
-                           bool /*isFixedSize*/, int32 /*count*/)
+status_t BMessage::AddData(const char* name, type_code type, const void* data, ssize_t numBytes, bool /*isFixedSize*/,
+                           int32 /*count*/)
 {
     if (numBytes < 0)
         return B_BAD_VALUE;
     return Add(name, type, data, size_t(numBytes));
 }
 
-status_t BMessage::FindInt32(const char* name, int32* value) const
-{
-    return FindInt32(name, 0, value);
-}
+status_t BMessage::FindInt32(const char* name, int32* value) const { return FindInt32(name, 0, value); }
 
 status_t BMessage::FindInt32(const char* name, int32 index, int32* value) const
 {
@@ -95,14 +88,12 @@ status_t BMessage::FindRef(const char* name, entry_ref* ref) const
     return status;
 }
 
-status_t BMessage::FindData(const char* name, type_code type, const void** data,
-                            ssize_t* numBytes) const
+status_t BMessage::FindData(const char* name, type_code type, const void** data, ssize_t* numBytes) const
 {
     return FindData(name, type, 0, data, numBytes);
 }
 
-status_t BMessage::FindData(const char* name, type_code type, int32 index, const void** data,
-                            ssize_t* numBytes) const
+status_t BMessage::FindData(const char* name, type_code type, int32 index, const void** data, ssize_t* numBytes) const
 {
     const std::vector<uint8>* item = nullptr;
     status_t status = Find(name, type, index, &item);
@@ -125,7 +116,4 @@ status_t BMessage::ReplaceInt32(const char* name, int32 value)
     return B_OK;
 }
 
-status_t BMessage::RemoveName(const char* name)
-{
-    return fields.erase(name ? name : "") ? B_OK : B_NAME_NOT_FOUND;
-}
+status_t BMessage::RemoveName(const char* name) { return fields.erase(name ? name : "") ? B_OK : B_NAME_NOT_FOUND; }

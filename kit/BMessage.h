@@ -20,8 +20,8 @@ public:
     status_t AddInt32(const char* name, int32 value);
     status_t AddString(const char* name, const char* text);
     status_t AddRef(const char* name, const entry_ref* ref);
-    status_t AddData(const char* name, type_code type, const void* data, ssize_t numBytes,
-                     bool isFixedSize = true, int32 count = 1);
+    status_t AddData(const char* name, type_code type, const void* data, ssize_t numBytes, bool isFixedSize = true,
+                     int32 count = 1);
 
     // Finding fails with B_NAME_NOT_FOUND for a missing field, B_BAD_TYPE for another type and
     // B_BAD_INDEX past the last item; the output is left untouched then.
@@ -30,8 +30,7 @@ public:
     status_t FindString(const char* name, const char** text) const;
     status_t FindRef(const char* name, entry_ref* ref) const;
     status_t FindData(const char* name, type_code type, const void** data, ssize_t* numBytes) const;
-    status_t FindData(const char* name, type_code type, int32 index, const void** data,
-                      ssize_t* numBytes) const;
+    status_t FindData(const char* name, type_code type, int32 index, const void** data, ssize_t* numBytes) const;
 
     status_t ReplaceInt32(const char* name, int32 value);
     status_t RemoveName(const char* name);

@@ -7,10 +7,10 @@ class BMessenger {
 public:
     BMessenger() = default;
     explicit BMessenger(const BHandler* handler, const BLooper* looper = nullptr)
-        : handler(const_cast<BHandler*>(handler)),
-          looper(const_cast<BLooper*>(looper ? looper : handler ? handler->Looper() : nullptr))
-    {
-    }
+        : handler(const_cast<BHandler*>(handler)), looper(const_cast<BLooper*>(looper    ? looper
+                                                                               : handler ? handler->Looper()
+                                                                                         : nullptr))
+    {}
 
     bool IsValid() const { return looper != nullptr; }
     BHandler* Target(BLooper** targetLooper) const

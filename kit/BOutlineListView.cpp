@@ -17,11 +17,10 @@ constexpr float LATCH_DEPTH = 4;
 constexpr rgb_color LATCH_COLOR = MakeColor(80, 80, 80);
 } // namespace
 
-BOutlineListView::BOutlineListView(BRect frame, const char* name, list_view_type type,
-                                   uint32 resizingMode, uint32 flags)
+BOutlineListView::BOutlineListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode,
+                                   uint32 flags)
     : BListView(frame, name, type, resizingMode, flags)
-{
-}
+{}
 
 BOutlineListView::~BOutlineListView()
 {
@@ -36,8 +35,7 @@ bool BOutlineListView::AddItem(BListItem* item) { return AddItem(item, FullListC
 
 bool BOutlineListView::AddItem(BListItem* item, int32 fullListIndex)
 {
-    if (item == nullptr || fullListIndex < 0 || fullListIndex > FullListCountItems() ||
-        FullListIndexOf(item) >= 0)
+    if (item == nullptr || fullListIndex < 0 || fullListIndex > FullListCountItems() || FullListIndexOf(item) >= 0)
         return false;
     UpdateItem(item);
     fullList.insert(fullList.begin() + fullListIndex, item);
@@ -56,8 +54,7 @@ bool BOutlineListView::AddUnder(BListItem* item, BListItem* superitem)
 
 BListItem* BOutlineListView::FullListItemAt(int32 fullListIndex) const
 {
-    return fullListIndex >= 0 && fullListIndex < FullListCountItems() ? fullList[size_t(fullListIndex)]
-                                                                      : nullptr;
+    return fullListIndex >= 0 && fullListIndex < FullListCountItems() ? fullList[size_t(fullListIndex)] : nullptr;
 }
 
 int32 BOutlineListView::FullListIndexOf(const BListItem* item) const

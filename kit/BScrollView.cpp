@@ -63,8 +63,8 @@ ScrollFrame* MakeFrame(border_style border)
 }
 } // namespace
 
-BScrollView::BScrollView(const char* name, BView* target, uint32 resizingMode, uint32 flags,
-                         bool horizontal, bool vertical, border_style border)
+BScrollView::BScrollView(const char* name, BView* target, uint32 resizingMode, uint32 flags, bool horizontal,
+                         bool vertical, border_style border)
     : BView(FrameAround(target, horizontal, vertical, border), name, resizingMode, flags, MakeFrame(border)),
       target(target), border(border)
 {
@@ -84,7 +84,8 @@ BScrollView::BScrollView(const char* name, BView* target, uint32 resizingMode, u
     }
     if (horizontal) {
         horizontalBar = new QScrollBar(Qt::Horizontal, frame);
-        horizontalBar->setGeometry(ToQRect(BRect(content.left, content.bottom + 1, content.right, bounds.bottom - inset)));
+        horizontalBar->setGeometry(
+            ToQRect(BRect(content.left, content.bottom + 1, content.right, bounds.bottom - inset)));
         horizontalBar->setRange(0, 0);
     }
     if (target == nullptr)

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-
 struct BSlider::Widgets {
     QWidget* box = nullptr;
     QLabel* label = nullptr;
@@ -49,16 +48,15 @@ BSlider::Widgets* MakeWidgets()
 }
 } // namespace
 
-BSlider::BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
-                 int32 maxValue, uint32 resizingMode, uint32 flags)
+BSlider::BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue, int32 maxValue,
+                 uint32 resizingMode, uint32 flags)
     : BSlider(frame, name, label, message, minValue, maxValue, resizingMode, flags, MakeWidgets())
-{
-}
+{}
 
-BSlider::BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
-                 int32 maxValue, uint32 resizingMode, uint32 flags, Widgets* made)
-    : BControl(frame, name, label, message, resizingMode, flags, made->box), widgets(made),
-      minValue(minValue), maxValue(maxValue)
+BSlider::BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue, int32 maxValue,
+                 uint32 resizingMode, uint32 flags, Widgets* made)
+    : BControl(frame, name, label, message, resizingMode, flags, made->box), widgets(made), minValue(minValue),
+      maxValue(maxValue)
 {
     widgets->slider->setRange(minValue, maxValue);
     widgets->slider->setPageStep(std::max(1, (maxValue - minValue) / PAGES_PER_RANGE));

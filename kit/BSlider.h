@@ -6,9 +6,8 @@
 class BSlider : public BControl {
 public:
     // The message is invoked whenever the user moves the thumb to a new value.
-    BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
-            int32 maxValue, uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
-            uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
+    BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue, int32 maxValue,
+            uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP, uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
     ~BSlider() override;
 
     // Texts under the two ends of the bar.
@@ -21,8 +20,8 @@ protected:
     void ValueChanged() override;
 
 private:
-    BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue,
-            int32 maxValue, uint32 resizingMode, uint32 flags, Widgets* widgets);
+    BSlider(BRect frame, const char* name, const char* label, BMessage* message, int32 minValue, int32 maxValue,
+            uint32 resizingMode, uint32 flags, Widgets* widgets);
     void ShowValue();
 
     Widgets* widgets = nullptr;

@@ -22,8 +22,7 @@ rgb_color Darkened(rgb_color color)
 
 BStringItem::BStringItem(const char* text, uint32 outlineLevel, bool expanded)
     : BListItem(outlineLevel, expanded), text(text ? text : "")
-{
-}
+{}
 
 BStringItem::~BStringItem() = default;
 

@@ -21,5 +21,5 @@ public:
 
 private:
     std::string text;
-    float baselineOffset = 0;   // from the row's bottom edge up to the baseline
+    float baselineOffset = 0; // from the row's bottom edge up to the baseline
 };

@@ -22,8 +22,7 @@ Qt::Alignment ToQAlignment(alignment flag)
 }
 } // namespace
 
-BStringView::BStringView(BRect frame, const char* name, const char* text, uint32 resizingMode,
-                         uint32 flags)
+BStringView::BStringView(BRect frame, const char* name, const char* text, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags, new QLabel), text(text ? text : "")
 {
     LabelOf(this)->setText(ToQString(this->text.c_str()));

@@ -11,14 +11,13 @@ namespace {
 QLineEdit* FieldOf(const LabelledWidgets* widgets) { return static_cast<QLineEdit*>(widgets->control); }
 } // namespace
 
-BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
-                           BMessage* message, uint32 resizingMode, uint32 flags)
+BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text, BMessage* message,
+                           uint32 resizingMode, uint32 flags)
     : BTextControl(frame, name, label, text, message, resizingMode, flags, new LabelledWidgets(new QLineEdit))
-{
-}
+{}
 
-BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
-                           BMessage* message, uint32 resizingMode, uint32 flags, LabelledWidgets* made)
+BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text, BMessage* message,
+                           uint32 resizingMode, uint32 flags, LabelledWidgets* made)
     : BControl(frame, name, label, message, resizingMode, flags, made->box), widgets(made)
 {
     LabelChanged();

@@ -7,9 +7,8 @@ struct LabelledWidgets;
 
 class BTextControl : public BControl {
 public:
-    BTextControl(BRect frame, const char* name, const char* label, const char* text,
-                 BMessage* message, uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
-                 uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
+    BTextControl(BRect frame, const char* name, const char* label, const char* text, BMessage* message,
+                 uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP, uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
     ~BTextControl() override;
 
     const char* Text() const;
@@ -26,9 +25,9 @@ protected:
     void FontChanged() override;
 
 private:
-    BTextControl(BRect frame, const char* name, const char* label, const char* text,
-                 BMessage* message, uint32 resizingMode, uint32 flags, LabelledWidgets* widgets);
+    BTextControl(BRect frame, const char* name, const char* label, const char* text, BMessage* message,
+                 uint32 resizingMode, uint32 flags, LabelledWidgets* widgets);
 
-    LabelledWidgets* widgets = nullptr;  // owned; the box is the view's widget
+    LabelledWidgets* widgets = nullptr; // owned; the box is the view's widget
     mutable std::string textCache;
 };

@@ -56,27 +56,60 @@ constexpr float OWN_CAPABILITY = 0.8f;
 
 // Stable ids: a translator keeps its id whether or not the others are installed.
 const TranslatorKind TRANSLATORS[] = {
-    {1, "png", {B_PNG_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/png", "PNG image"},
-     "PNG images", "Writes lossless PNG images, with alpha.", Setting::Compression, DEFAULT_PNG_COMPRESSION,
-     {"compression", "Compression level", 0, 9, false, "Fast", "Small"}, ZlibLevelAsRatio, true},
-    {2, "jpeg", {B_JPEG_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/jpeg", "JPEG image"},
-     "JPEG images", "Writes lossy JPEG images.", Setting::Quality, DEFAULT_JPEG_QUALITY,
+    {1,
+     "png",
+     {B_PNG_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/png", "PNG image"},
+     "PNG images",
+     "Writes lossless PNG images, with alpha.",
+     Setting::Compression,
+     DEFAULT_PNG_COMPRESSION,
+     {"compression", "Compression level", 0, 9, false, "Fast", "Small"},
+     ZlibLevelAsRatio,
+     true},
+    {2,
+     "jpeg",
+     {B_JPEG_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/jpeg", "JPEG image"},
+     "JPEG images",
+     "Writes lossy JPEG images.",
+     Setting::Quality,
+     DEFAULT_JPEG_QUALITY,
      {"quality", "Quality", 0, 100, false, "Small", "Best"}},
-    {3, "webp", {B_WEBP_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/webp", "WebP image"},
-     "WebP images", "Writes WebP images; quality 100 is lossless.", Setting::Quality, DEFAULT_WEBP_QUALITY,
+    {3,
+     "webp",
+     {B_WEBP_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/webp", "WebP image"},
+     "WebP images",
+     "Writes WebP images; quality 100 is lossless.",
+     Setting::Quality,
+     DEFAULT_WEBP_QUALITY,
      {"quality", "Quality", 0, 100, false, "Small", "Lossless"}},
-    {4, "tiff", {B_TIFF_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/tiff", "TIFF image"},
-     "TIFF images", "Writes lossless TIFF images, with alpha.", Setting::Compression, DEFAULT_TIFF_COMPRESSION,
+    {4,
+     "tiff",
+     {B_TIFF_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/tiff", "TIFF image"},
+     "TIFF images",
+     "Writes lossless TIFF images, with alpha.",
+     Setting::Compression,
+     DEFAULT_TIFF_COMPRESSION,
      {"compression", "LZW compression", 0, 1, true, "", ""}},
-    {5, "bmp", {B_BMP_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/bmp", "BMP image"},
-     "BMP images", "Writes uncompressed BMP images.", Setting::None, 0, {}},
-    {6, "ppm", {B_PPM_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/x-portable-pixmap",
-                "PPM image"},
-     "PPM images", "Writes binary PPM (portable pixmap) images, without alpha.", Setting::None, 0, {}},
+    {5,
+     "bmp",
+     {B_BMP_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/bmp", "BMP image"},
+     "BMP images",
+     "Writes uncompressed BMP images.",
+     Setting::None,
+     0,
+     {}},
+    {6,
+     "ppm",
+     {B_PPM_FORMAT, B_TRANSLATOR_BITMAP, OWN_QUALITY, OWN_CAPABILITY, "image/x-portable-pixmap", "PPM image"},
+     "PPM images",
+     "Writes binary PPM (portable pixmap) images, without alpha.",
+     Setting::None,
+     0,
+     {}},
 };
 
-const translation_format RAW_BITMAP_FORMAT = {B_TRANSLATOR_BITMAP, B_TRANSLATOR_BITMAP, RAW_QUALITY,
-                                              RAW_CAPABILITY, "image/x-orvanel-bitmap", "Raw bitmap"};
+const translation_format RAW_BITMAP_FORMAT = {B_TRANSLATOR_BITMAP, B_TRANSLATOR_BITMAP,      RAW_QUALITY,
+                                              RAW_CAPABILITY,      "image/x-orvanel-bitmap", "Raw bitmap"};
 
 const char* SettingField(Setting setting)
 {
@@ -349,8 +382,7 @@ status_t BTranslatorRoster::GetOutputFormats(translator_id id, const translation
     return B_OK;
 }
 
-status_t BTranslatorRoster::MakeConfigurationView(translator_id id, BMessage*, BView** outView,
-                                                  BRect* outExtent)
+status_t BTranslatorRoster::MakeConfigurationView(translator_id id, BMessage*, BView** outView, BRect* outExtent)
 {
     if (outView == nullptr || outExtent == nullptr)
         return B_BAD_VALUE;

@@ -23,20 +23,18 @@ public:
     status_t GetAllTranslators(translator_id** outList, int32* outCount) const;
     // The formats the translator writes: the raw bitmap format first, then its own format.
     // The list belongs to the roster.
-    status_t GetOutputFormats(translator_id id, const translation_format** outFormats,
-                              int32* outCount) const;
+    status_t GetOutputFormats(translator_id id, const translation_format** outFormats, int32* outCount) const;
 
     // A new view with the translator's options, sized within outExtent's width; outExtent
     // becomes the view's bounds. What the view sets applies to the translator's next
     // encodings. B_NOT_ALLOWED for a translator without options.
-    status_t MakeConfigurationView(translator_id id, BMessage* ioExtension, BView** outView,
-                                   BRect* outExtent);
+    status_t MakeConfigurationView(translator_id id, BMessage* ioExtension, BView** outView, BRect* outExtent);
 
     // Reads a bitmap in the raw bitmap format from source and writes it to destination in
     // wantOutputType: the translator's own format, or the raw format again. Settings fields in
     // ioExtension ("quality", "compression") take precedence over the translator's own.
-    status_t Translate(translator_id id, BPositionIO* source, BMessage* ioExtension,
-                       BPositionIO* destination, uint32 wantOutputType);
+    status_t Translate(translator_id id, BPositionIO* source, BMessage* ioExtension, BPositionIO* destination,
+                       uint32 wantOutputType);
 
     struct Translator;
 

@@ -182,8 +182,7 @@ BView* ViewOfWidget(const QWidget* widget)
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags, nullptr)
-{
-}
+{}
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, QWidget* ownWidget)
     : BHandler(name), widget(ownWidget), frame(frame), resizingMode(resizingMode), flags(flags)
@@ -465,10 +464,7 @@ void BView::StrokeLine(BPoint start, BPoint end, pattern p)
     pen = end;
 }
 
-void BView::DrawString(const char* text)
-{
-    DrawString(text, pen);
-}
+void BView::DrawString(const char* text) { DrawString(text, pen); }
 
 void BView::DrawString(const char* text, BPoint where)
 {

@@ -138,19 +138,19 @@ private:
     uint32 flags = 0;
     BView* parent = nullptr;
     BWindow* window = nullptr;
-    BBitmap* bitmap = nullptr;       // the bitmap this view draws into, if any
-    QPainter* painter = nullptr;     // active while the view is being painted
+    BBitmap* bitmap = nullptr;   // the bitmap this view draws into, if any
+    QPainter* painter = nullptr; // active while the view is being painted
     std::vector<BView*> children;
     rgb_color viewColor = MakeColor(255, 255, 255);
     rgb_color highColor = MakeColor(0, 0, 0);
     rgb_color lowColor = MakeColor(255, 255, 255);
     BFont font;
-    bool fontSet = false;  // SetFont was called: the widget takes the font when it is made
+    bool fontSet = false; // SetFont was called: the widget takes the font when it is made
     BPoint pen;
     std::string toolTip;
     float penSize = 1;
-    int penWidth = 1;  // penSize as the whole pixels of a stroke into a bitmap
-    bool keyPassedOn = false;  // set when KeyDown reached the base
+    int penWidth = 1;         // penSize as the whole pixels of a stroke into a bitmap
+    bool keyPassedOn = false; // set when KeyDown reached the base
     std::string accessibleName;
     std::string accessibleDescription;
 };

@@ -135,8 +135,8 @@ void BWindow::Build(BRect frame, bool closable, bool zoomable, bool resizable)
 {
     InstallInputGate();
     frameWidget = std::make_unique<FrameWidget>(this);
-    Qt::WindowFlags hints = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    Qt::WindowFlags hints = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint;
     if (closable)
         hints |= Qt::WindowCloseButtonHint;
     if (zoomable && resizable)
@@ -167,8 +167,8 @@ void BWindow::Build(BRect frame, bool closable, bool zoomable, bool resizable)
 void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BHandler* target)
 {
     RemoveShortcut(key, modifiers);
-    shortcuts.push_back({uint32(std::toupper(int(key))), modifiers | B_COMMAND_KEY,
-                         std::unique_ptr<BMessage>(message), target});
+    shortcuts.push_back(
+        {uint32(std::toupper(int(key))), modifiers | B_COMMAND_KEY, std::unique_ptr<BMessage>(message), target});
 }
 
 void BWindow::RemoveShortcut(uint32 key, uint32 modifiers)
@@ -200,7 +200,8 @@ bool BWindow::RunShortcut(uint32 key, uint32 modifiers)
     if (target == nullptr)
         return PostMessage(shortcut->message.get(), CurrentFocus()) == B_OK;
     BLooper* looper = target->Looper();
-    return looper != nullptr && looper->PostMessage(shortcut->message.get(), target == looper ? nullptr : target) == B_OK;
+    return looper != nullptr &&
+           looper->PostMessage(shortcut->message.get(), target == looper ? nullptr : target) == B_OK;
 }
 
 BWindow::~BWindow()
@@ -236,10 +237,7 @@ void BWindow::Quit()
     DeleteLater();
 }
 
-void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
-{
-    BLooper::DispatchMessage(message, handler);
-}
+void BWindow::DispatchMessage(BMessage* message, BHandler* handler) { BLooper::DispatchMessage(message, handler); }
 
 void BWindow::AddChild(BView* view)
 {
@@ -284,10 +282,7 @@ BView* BWindow::FindView(const char* name) const
     return nullptr;
 }
 
-BView* BWindow::CurrentFocus() const
-{
-    return ViewOfWidget(frameWidget->focusWidget());
-}
+BView* BWindow::CurrentFocus() const { return ViewOfWidget(frameWidget->focusWidget()); }
 
 BRect BWindow::Frame() const { return ToBRect(frameWidget->geometry()); }
 

@@ -3,8 +3,7 @@
 
 entry_ref::entry_ref(const char* directoryPath, const char* leafName)
     : directory(directoryPath ? directoryPath : ""), name(leafName ? leafName : "")
-{
-}
+{}
 
 std::string entry_ref::Path() const
 {

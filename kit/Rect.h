@@ -24,7 +24,8 @@ struct BRect {
     constexpr BRect() = default;
     constexpr BRect(float l, float t, float r, float b) : left(l), top(t), right(r), bottom(b) {}
     constexpr BRect(BPoint leftTop, BPoint rightBottom)
-        : left(leftTop.x), top(leftTop.y), right(rightBottom.x), bottom(rightBottom.y) {}
+        : left(leftTop.x), top(leftTop.y), right(rightBottom.x), bottom(rightBottom.y)
+    {}
     constexpr bool operator==(const BRect&) const = default;
 
     constexpr float Width() const { return right - left; }
@@ -34,10 +35,7 @@ struct BRect {
     constexpr bool IsValid() const { return left <= right && top <= bottom; }
     constexpr BPoint LeftTop() const { return {left, top}; }
     constexpr BPoint RightBottom() const { return {right, bottom}; }
-    constexpr bool Contains(BPoint p) const
-    {
-        return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
-    }
+    constexpr bool Contains(BPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
 
     constexpr BRect& OffsetBy(float dx, float dy)
     {
@@ -54,7 +52,6 @@ struct BRect {
     constexpr BRect InsetByCopy(float dx, float dy) const { return BRect(*this).InsetBy(dx, dy); }
     constexpr BRect operator&(const BRect& o) const
     {
-        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-                std::min(bottom, o.bottom)};
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
     }
 };

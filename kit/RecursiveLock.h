@@ -40,6 +40,6 @@ private:
     }
 
     std::mutex mutex;
-    std::atomic<const char*> owner = nullptr;  // the holding thread's mark
+    std::atomic<const char*> owner = nullptr; // the holding thread's mark
     int32 count = 0;
 };

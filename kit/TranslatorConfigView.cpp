@@ -22,28 +22,26 @@ int32 SettingOf(const BMessage* settings, const char* field, int32 fallback)
 }
 } // namespace
 
-TranslatorConfigView::TranslatorConfigView(float width, const char* title,
-                                           const translator_option& option, BMessage* settings)
-    : BView(BRect(0, 0, width - 1, 0), "TranslatorConfigView", B_FOLLOW_ALL, B_WILL_DRAW),
-      option(option), settings(settings)
+TranslatorConfigView::TranslatorConfigView(float width, const char* title, const translator_option& option,
+                                           BMessage* settings)
+    : BView(BRect(0, 0, width - 1, 0), "TranslatorConfigView", B_FOLLOW_ALL, B_WILL_DRAW), option(option),
+      settings(settings)
 {
     SetViewColor(PANEL_COLOR);
-    auto* heading = new BStringView(BRect(MARGIN, MARGIN, width - 1 - MARGIN, MARGIN + TITLE_HEIGHT),
-                                    "title", title);
+    auto* heading = new BStringView(BRect(MARGIN, MARGIN, width - 1 - MARGIN, MARGIN + TITLE_HEIGHT), "title", title);
     heading->SetFont(be_bold_font);
     AddChild(heading);
 
     const float top = MARGIN + TITLE_HEIGHT + MARGIN;
     const int32 value = SettingOf(settings, option.field, option.minValue);
     if (option.checkBox) {
-        auto* box = new BCheckBox(BRect(MARGIN, top, width - 1 - MARGIN, top + CHECK_BOX_HEIGHT),
-                                  option.field, option.label, new BMessage(MSG_OPTION_CHANGED));
+        auto* box = new BCheckBox(BRect(MARGIN, top, width - 1 - MARGIN, top + CHECK_BOX_HEIGHT), option.field,
+                                  option.label, new BMessage(MSG_OPTION_CHANGED));
         box->SetValue(value == option.maxValue ? B_CONTROL_ON : B_CONTROL_OFF);
         control = box;
     } else {
         auto* slider = new BSlider(BRect(MARGIN, top, width - 1 - MARGIN, top + SLIDER_HEIGHT), option.field,
-                                   option.label, new BMessage(MSG_OPTION_CHANGED), option.minValue,
-                                   option.maxValue);
+                                   option.label, new BMessage(MSG_OPTION_CHANGED), option.minValue, option.maxValue);
         slider->SetLimitLabels(option.minLabel, option.maxLabel);
         slider->SetValue(value);
         control = slider;

@@ -12,16 +12,15 @@ struct translator_option {
     const char* label = "";
     int32 minValue = 0;
     int32 maxValue = 1;
-    bool checkBox = false;       // a check box sets minValue or maxValue
-    const char* minLabel = "";   // under the slider's ends
+    bool checkBox = false;     // a check box sets minValue or maxValue
+    const char* minLabel = ""; // under the slider's ends
     const char* maxLabel = "";
 };
 
 class TranslatorConfigView : public BView {
 public:
     // settings is the translator's own, which it reads for every encoding; it must outlive the view.
-    TranslatorConfigView(float width, const char* title, const translator_option& option,
-                         BMessage* settings);
+    TranslatorConfigView(float width, const char* title, const translator_option& option, BMessage* settings);
     ~TranslatorConfigView() override;
 
     void AllAttached() override;

@@ -30,8 +30,7 @@ namespace {
 // ---- tuning ----
 
 // log10 of 2 to 9: minor ticks and minor grid lines within one decade.
-constexpr double DECADE_OFFSETS[8] = {0.30103,  0.477121, 0.60206,  0.69897,
-                                      0.778151, 0.845098, 0.90309,  0.954243};
+constexpr double DECADE_OFFSETS[8] = {0.30103, 0.477121, 0.60206, 0.69897, 0.778151, 0.845098, 0.90309, 0.954243};
 
 // pldtik: log10 of 6, 3 and 1.5, the limits between the four interval mantissas.
 constexpr double LOG_SIX = 0.7781512503;
@@ -80,24 +79,18 @@ constexpr int MAX_WALK_STEPS = 10000;
 // ---- small helpers ----
 
 // t lies between a and b, either way round, both included.
-bool Between(double t, double a, double b)
-{
-    return (a <= t && t <= b) || (b <= t && t <= a);
-}
+bool Between(double t, double a, double b) { return (a <= t && t <= b) || (b <= t && t <= a); }
 
 // An interval the walks can step by.
-bool Usable(double interval)
-{
-    return interval != 0.0 && std::isfinite(interval);
-}
+bool Usable(double interval) { return interval != 0.0 && std::isfinite(interval); }
 
 // a + b, held to the range of int: a tick on an edge far off the device must not overflow,
 // the clipper then drops it.
 int AddSaturated(int a, int b)
 {
     const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // floor(log10 |v|); 0 for a value whose logarithm is not finite (0, infinity, NaN).
@@ -151,10 +144,10 @@ enum class TickKind { Major, Minor };
 
 // The ticks of one axis within its window.
 struct TickAxis {
-    double vmin;        // window limit on the left or bottom
-    double vmax;        // window limit on the right or top
-    double interval;    // major interval (1 on a logarithmic axis)
-    int minorCount;     // minor intervals per major one (linear axis)
+    double vmin;     // window limit on the left or bottom
+    double vmax;     // window limit on the right or top
+    double interval; // major interval (1 on a logarithmic axis)
+    int minorCount;  // minor intervals per major one (linear axis)
     bool logarithmic;
     bool minorTicks;
 };
@@ -221,8 +214,7 @@ void WalkTicksDown(const TickAxis& a, Visit visit)
 // Visits the grid lines of one axis: minor lines (with minorGrid) after each major position,
 // then the next major line, each kept a tenth of its interval off the window's far end.
 template <typename Visit>
-void WalkGrid(double vmin, double vmax, double d, int n, bool logarithmic, bool minorGrid,
-              Visit visit)
+void WalkGrid(double vmin, double vmax, double d, int n, bool logarithmic, bool minorGrid, Visit visit)
 {
     if (!Usable(d))
         return;
@@ -291,16 +283,15 @@ TickSides OneSide(bool towardsSecond, int length)
 
 // plbox: draw the box, ticks, grid and labels chosen by the option strings, with the axis
 // lines (option "a") through world (0, 0). An interval or minor count of 0 is chosen.
-void BPLCore::plbox(const char* xopt, double xtick, int nxsub, const char* yopt, double ytick,
-                    int nysub)
+void BPLCore::plbox(const char* xopt, double xtick, int nxsub, const char* yopt, double ytick, int nysub)
 {
     plaxes(0.0, 0.0, xopt, xtick, nxsub, yopt, ytick, nysub);
 }
 
 // plaxes: draw the box edges with their ticks, the axis lines through world (x0, y0), then
 // the grid and the numeric labels; the frame is clipped to the device, not the viewport.
-void BPLCore::plaxes(double x0, double y0, const char* xopt, double xtick, int nxsub,
-                     const char* yopt, double ytick, int nysub)
+void BPLCore::plaxes(double x0, double y0, const char* xopt, double xtick, int nxsub, const char* yopt, double ytick,
+                     int nysub)
 {
     if (plsc->initLevel < 3) {
         plabort("plbox: Please set up window first");
@@ -324,9 +315,7 @@ void BPLCore::plaxes(double x0, double y0, const char* xopt, double xtick, int n
     const AxisOptions y = ReadOptions(yopt, &BPLCore::plP_stsearch);
 
     // Tick lengths in pixels, at least 1.
-    auto pixels = [](double mm, double pixelsPerMm) {
-        return std::max(plP_nearest(mm * pixelsPerMm), 1);
-    };
+    auto pixels = [](double mm, double pixelsPerMm) { return std::max(plP_nearest(mm * pixelsPerMm), 1); };
     const int xMajor = pixels(plsc->majorTickLength, plsc->pixelsPerMmY);
     const int xMinor = pixels(plsc->minorTickLength, plsc->pixelsPerMmY);
     const int yMajor = pixels(plsc->majorTickLength, plsc->pixelsPerMmX);
@@ -352,9 +341,7 @@ void BPLCore::plaxes(double x0, double y0, const char* xopt, double xtick, int n
     const TickAxis yTicks{vymin, vymax, yInterval, yMinorCount, y.logarithmic, y.minorTicks};
 
     // Without "i" every tick points into the box; with it, out of the box.
-    auto lengths = [](TickKind kind, int major, int minor) {
-        return kind == TickKind::Major ? major : minor;
-    };
+    auto lengths = [](TickKind kind, int major, int minor) { return kind == TickKind::Major ? major : minor; };
     // A horizontal edge at height edgeY, its ticks towards the side that towardsAbove says.
     auto xTick = [&](int edgeY, bool towardsAbove) {
         return [&, edgeY, towardsAbove](double t, TickKind kind) {
@@ -489,15 +476,15 @@ void BPLCore::pldtik(double vmin, double vmax, double* tick, int* nsubt)
 // or mode 1 divided by 10^scale with a separate exponent label, and the decimals prec,
 // within digitLimit digits (0: 5). fixedFlag keeps plain labels where only the digit count
 // would scale them.
-void BPLCore::pldprec(double vmin, double vmax, double tick, int fixedFlag, int* mode,
-                      int* prec, int digitLimit, int* scale)
+void BPLCore::pldprec(double vmin, double vmax, double tick, int fixedFlag, int* mode, int* prec, int digitLimit,
+                      int* scale)
 {
     const long long digits = digitLimit == 0 ? DEFAULT_DIGIT_LIMIT : digitLimit;
 
     const double v = std::abs(vmax) >= std::abs(vmin) ? vmax : vmin;
     double t0 = std::log10(std::abs(v));
     if (!std::isfinite(t0))
-        t0 = 0.0;  // a zero (or non-finite) range end counts as a one-digit number
+        t0 = 0.0; // a zero (or non-finite) range end counts as a one-digit number
     const long long m = FloorLog10(v);
 
     long long needed, allowed;
@@ -539,8 +526,7 @@ void BPLCore::pldprec(double vmin, double vmax, double tick, int fixedFlag, int*
 // plform: write the label of value into result (LABEL_BUFFER_SIZE bytes). A logarithmic
 // label is 10 to the power value, as "10#u<e>" or, with fixedFlag, as a plain number while
 // that fits; a linear one is value / 10^scale with prec decimals (or the fixed precision).
-void BPLCore::plform(double value, int scale, int prec, char* result, int logarithmic,
-                     int fixedFlag)
+void BPLCore::plform(double value, int scale, int prec, char* result, int logarithmic, int fixedFlag)
 {
     if (logarithmic != 0) {
         const int e = plP_nearest(value);
@@ -586,8 +572,7 @@ void BPLCore::plform(double value, int scale, int prec, char* result, int logari
 
 // grid_box: draw grid lines across the window at the major intervals (option "g") and also
 // at the minor ones ("h"), as world lines clipped like the data.
-void BPLCore::grid_box(const char* xopt, double xtick, int nxsub, const char* yopt,
-                       double ytick, int nysub)
+void BPLCore::grid_box(const char* xopt, double xtick, int nxsub, const char* yopt, double ytick, int nysub)
 {
     const AxisOptions x = ReadOptions(xopt, &BPLCore::plP_stsearch);
     const AxisOptions y = ReadOptions(yopt, &BPLCore::plP_stsearch);
@@ -595,12 +580,10 @@ void BPLCore::grid_box(const char* xopt, double xtick, int nxsub, const char* yo
     plP_gvpw(&vxmin, &vxmax, &vymin, &vymax);
 
     if (x.grid) {
-        WalkGrid(vxmin, vxmax, xtick, nxsub, x.logarithmic, x.minorGrid,
-                 [&](double t) { pljoin(t, vymin, t, vymax); });
+        WalkGrid(vxmin, vxmax, xtick, nxsub, x.logarithmic, x.minorGrid, [&](double t) { pljoin(t, vymin, t, vymax); });
     }
     if (y.grid) {
-        WalkGrid(vymin, vymax, ytick, nysub, y.logarithmic, y.minorGrid,
-                 [&](double t) { pljoin(vxmin, t, vxmax, t); });
+        WalkGrid(vymin, vymax, ytick, nysub, y.logarithmic, y.minorGrid, [&](double t) { pljoin(vxmin, t, vxmax, t); });
     }
 }
 
@@ -652,8 +635,7 @@ void BPLCore::label_box(const char* xopt, double xtick, const char* yopt, double
             plform(tn, scale, prec, string, y.logarithmic, y.fixed);
             const double pos = (tn - vymin) / (vymax - vymin);
             if (y.horizontal) {
-                const double disp =
-                    y.outward ? HORIZONTAL_LABEL_DISP_OUTWARD : HORIZONTAL_LABEL_DISP;
+                const double disp = y.outward ? HORIZONTAL_LABEL_DISP_OUTWARD : HORIZONTAL_LABEL_DISP;
                 if (y.labelsNear)
                     plmtex("lv", disp, pos, AT_END, string);
                 if (y.labelsFar)

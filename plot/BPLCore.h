@@ -70,11 +70,11 @@ public:
 
     // ---- axes ----
     void plbox(const char* xopt, double xtick, int nxsub, const char* yopt, double ytick, int nysub);
-    void plaxes(double x0, double y0, const char* xopt, double xtick, int nxsub, const char* yopt,
-                double ytick, int nysub);
+    void plaxes(double x0, double y0, const char* xopt, double xtick, int nxsub, const char* yopt, double ytick,
+                int nysub);
     static void pldtik(double vmin, double vmax, double* tick, int* nsubt);
-    static void pldprec(double vmin, double vmax, double tick, int fixedFlag, int* mode, int* prec,
-                        int digitLimit, int* scale);
+    static void pldprec(double vmin, double vmax, double tick, int fixedFlag, int* mode, int* prec, int digitLimit,
+                        int* scale);
     // Writes one label into result, which holds LABEL_BUFFER_SIZE bytes.
     void plform(double value, int scale, int prec, char* result, int logarithmic, int fixedFlag);
 
@@ -163,9 +163,8 @@ protected:
     // ---- text internals ----
     void pldeco(short** symbols, int* count, const char* text);
     int plcvec(int glyph, signed char** strokes);
-    void plchar(signed char* strokes, const double* xform, int base, int overline, int underline,
-                int refx, int refy, double scale, double xpmm, double ypmm, double* xorg,
-                double* yorg, double* width);
+    void plchar(signed char* strokes, const double* xform, int base, int overline, int underline, int refx, int refy,
+                double scale, double xpmm, double ypmm, double* xorg, double* yorg, double* width);
     void plstr(int base, const double* xform, int refx, int refy, const char* text);
     void plhrsh(int glyph, int x, int y);
     static int plP_strpos(const char* str, int chr);
@@ -189,9 +188,9 @@ protected:
     int32_t lineBufferX[LINE_BUFFER_SIZE] = {};
     int32_t lineBufferY[LINE_BUFFER_SIZE] = {};
 
-    int16_t* fontLookup = nullptr;        // fontCount * charsPerFont glyph numbers
-    int16_t* glyphIndex = nullptr;        // glyphIndexLength stroke positions, from 1
-    signed char* strokeBuffer = nullptr;  // strokeBufferLength bytes of glyph records
+    int16_t* fontLookup = nullptr;       // fontCount * charsPerFont glyph numbers
+    int16_t* glyphIndex = nullptr;       // glyphIndexLength stroke positions, from 1
+    signed char* strokeBuffer = nullptr; // strokeBufferLength bytes of glyph records
     int16_t fontCount = 0;
     int16_t charsPerFont = 0;
     int16_t glyphIndexLength = 0;
@@ -202,7 +201,7 @@ protected:
     char greekLetters[49] = "ABGDEZYHIKLMNCOPRSTUFXQWabgdezyhiklmncoprstufxqw";
     short symbolBuffer[SYMBOL_BUFFER_SIZE] = {};
     signed char strokeVector[STROKE_VECTOR_SIZE] = {};
-    int32_t strokeBufferLength = 0;       // bytes actually loaded into strokeBuffer
+    int32_t strokeBufferLength = 0; // bytes actually loaded into strokeBuffer
 
     // The label buffer shared by all cores.
     static char string[LABEL_BUFFER_SIZE];

@@ -25,15 +25,9 @@ struct BoxOptions {
 };
 
 constexpr BoxOptions BOX_OPTIONS[] = {
-    {-1, "bc", "bc"},
-    {0, "bcnst", "bcnstv"},
-    {1, "abcnst", "abcnstv"},
-    {2, "abcgnst", "abcgnstv"},
-    {10, "bclnst", "bcnstv"},
-    {11, "bclnst", "abcnstv"},
-    {20, "bcnst", "bclnstv"},
-    {21, "bcnst", "abclnstv"},
-    {30, "bclnst", "bclnstv"},
+    {-1, "bc", "bc"},           {0, "bcnst", "bcnstv"},    {1, "abcnst", "abcnstv"},
+    {2, "abcgnst", "abcgnstv"}, {10, "bclnst", "bcnstv"},  {11, "bclnst", "abcnstv"},
+    {20, "bcnst", "bclnstv"},   {21, "bcnst", "abclnstv"}, {30, "bclnst", "bclnstv"},
 };
 
 // Axis code that sets viewport and window but draws no box.

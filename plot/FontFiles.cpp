@@ -56,7 +56,7 @@ constexpr const char* LIBRARY_DIR_DEFAULT = ORVANEL_FONT_LIBRARY_DIR;
 constexpr const char* RELATIVE_FONT_DIR = ORVANEL_FONT_RELATIVE_DIR;
 constexpr const char* DATA_SUBDIR = "orvanel";
 constexpr const char* DATA_DIRS_VARIABLE = "XDG_DATA_DIRS";
-constexpr const char* DATA_DIRS_DEFAULT = "/usr/local/share/:/usr/share/";  // freedesktop's
+constexpr const char* DATA_DIRS_DEFAULT = "/usr/local/share/:/usr/share/"; // freedesktop's
 
 // The value of a setting: its environment variable when set and not empty, else the default.
 const char* Setting(const char* variable, const char* fallback)
@@ -127,13 +127,13 @@ std::FILE* OpenFromFontFolders(const std::filesystem::path& name)
 
 // ---- format ----
 
-constexpr int READ_FAILED = 6;       // reader status: no byte could be read
-constexpr int ESCAPE_TEXT = 7;       // device escape: switch to text
-constexpr int ESCAPE_GRAPHICS = 8;   // device escape: switch to graphics
-constexpr int MAX_RECORD_PAIRS = 125;  // pairs of one glyph record that the text code takes
-constexpr int HEADER_PAIRS = 2;      // vertical reference, then left and right edge
-constexpr signed char MARK = 64;     // (64, 0) lifts the pen, (64, 64) ends a glyph
-constexpr int NAME_SLACK = 10;       // room plGetName adds for delimiters and terminator
+constexpr int READ_FAILED = 6;        // reader status: no byte could be read
+constexpr int ESCAPE_TEXT = 7;        // device escape: switch to text
+constexpr int ESCAPE_GRAPHICS = 8;    // device escape: switch to graphics
+constexpr int MAX_RECORD_PAIRS = 125; // pairs of one glyph record that the text code takes
+constexpr int HEADER_PAIRS = 2;       // vertical reference, then left and right edge
+constexpr signed char MARK = 64;      // (64, 0) lifts the pen, (64, 64) ends a glyph
+constexpr int NAME_SLACK = 10;        // room plGetName adds for delimiters and terminator
 
 // Font tables read from a file, owned here until the whole set has been checked.
 struct FontTables {
@@ -169,8 +169,8 @@ std::optional<LoadFailure> CheckLookup(const FontTables& t)
         int glyph = t.lookup[i];
         if (glyph < 0 || glyph > t.glyphIndexLength) {
             return Corrupt("font " + std::to_string(i / t.charsPerFont + 1) + " code " +
-                           std::to_string(i % t.charsPerFont) + " names glyph " + std::to_string(glyph) +
-                           " of " + std::to_string(t.glyphIndexLength));
+                           std::to_string(i % t.charsPerFont) + " names glyph " + std::to_string(glyph) + " of " +
+                           std::to_string(t.glyphIndexLength));
         }
     }
     return std::nullopt;
@@ -186,10 +186,10 @@ std::optional<LoadFailure> CheckIndex(const FontTables& t)
         if (position == 0)
             continue;
         std::string glyph = "glyph " + std::to_string(g);
-        int first = position - 1;  // pair number of the record's first pair
+        int first = position - 1; // pair number of the record's first pair
         if (position < 0 || first + HEADER_PAIRS >= t.strokePairs) {
-            return Corrupt(glyph + " starts at pair " + std::to_string(position) +
-                           " of a stroke buffer of " + std::to_string(t.strokePairs));
+            return Corrupt(glyph + " starts at pair " + std::to_string(position) + " of a stroke buffer of " +
+                           std::to_string(t.strokePairs));
         }
         int end = -1;
         for (int k = 0; k < MAX_RECORD_PAIRS && first + k < t.strokePairs; ++k) {
@@ -200,8 +200,8 @@ std::optional<LoadFailure> CheckIndex(const FontTables& t)
             }
         }
         if (end < HEADER_PAIRS)
-            return Corrupt(glyph + " has no end pair after its header within " +
-                           std::to_string(MAX_RECORD_PAIRS) + " pairs");
+            return Corrupt(glyph + " has no end pair after its header within " + std::to_string(MAX_RECORD_PAIRS) +
+                           " pairs");
     }
     return std::nullopt;
 }
@@ -223,9 +223,8 @@ std::optional<LoadFailure> ReadFontSet(ReadValues readValues, ReadBytes readByte
     t.fontCount = int16_t(header / 256);
     t.charsPerFont = int16_t(header & 0xff);
     if (t.fontCount < 1 || t.charsPerFont < 1)
-        return Corrupt("header word " + Hex16(uint16_t(header)) + " gives " +
-                       std::to_string(t.fontCount) + " fonts of " + std::to_string(t.charsPerFont) +
-                       " codes");
+        return Corrupt("header word " + Hex16(uint16_t(header)) + " gives " + std::to_string(t.fontCount) +
+                       " fonts of " + std::to_string(t.charsPerFont) + " codes");
     // At most 127 fonts of 255 codes: the product fits in 16 bits.
     int entries = t.fontCount * t.charsPerFont;
     if (!allocate16(t.lookup, entries))
@@ -296,8 +295,7 @@ void BPLCore::plfntld(int set)
     // A read that gets fewer bytes than it asks for sets the file's end-of-file flag, also
     // when it gets one byte of a 16-bit value, which the reader's status does not tell.
     auto readValues = [this, pdfs](uint16_t* values, int n) {
-        return pdf_rd_2nbytes(pdfs, values, n) == 0 && !std::feof(pdfs->file) &&
-               !std::ferror(pdfs->file);
+        return pdf_rd_2nbytes(pdfs, values, n) == 0 && !std::feof(pdfs->file) && !std::ferror(pdfs->file);
     };
     auto readBytes = [pdfs](signed char* bytes, int n) {
         return std::fread(bytes, 1, size_t(n), pdfs->file) == size_t(n);
@@ -307,9 +305,9 @@ void BPLCore::plfntld(int set)
     pdf_close(pdfs);
 
     if (failure) {
-        fail(failure->outOfMemory ? std::string("plfntld: Out of memory while allocating font buffer.")
-                                  : "plfntld: font file is truncated or corrupt: " +
-                                        std::string(path) + " (" + failure->fault + ")");
+        fail(failure->outOfMemory
+                 ? std::string("plfntld: Out of memory while allocating font buffer.")
+                 : "plfntld: font file is truncated or corrupt: " + std::string(path) + " (" + failure->fault + ")");
         return;
     }
     fontCount = tables.fontCount;
@@ -367,7 +365,7 @@ std::FILE* BPLCore::plLibOpen(const char* fileName)
 // when not empty, freeing the previous *result first. The caller frees it with delete[].
 void BPLCore::plGetName(const char* dir, const char* subdir, const char* fileName, char** result)
 {
-    delete[] *result;
+    delete[] * result;
     *result = nullptr;
     dir = dir != nullptr ? dir : "";
     subdir = subdir != nullptr ? subdir : "";

@@ -20,10 +20,7 @@
 namespace {
 
 // v lies within the bounds a and b, either way round, bounds included.
-bool Within(int v, int a, int b)
-{
-    return (a <= v && v <= b) || (b <= v && v <= a);
-}
+bool Within(int v, int a, int b) { return (a <= v && v <= b) || (b <= v && v <= a); }
 
 } // namespace
 
@@ -43,8 +40,7 @@ void BPLCore::plP_drawor(double x, double y)
     lineBufferX[1] = plP_wcpcx(x);
     lineBufferY[0] = plsc->penY;
     lineBufferY[1] = plP_wcpcy(y);
-    plP_pllclp(lineBufferX, lineBufferY, 2, plsc->clipXMin, plsc->clipXMax, plsc->clipYMin,
-               plsc->clipYMax);
+    plP_pllclp(lineBufferX, lineBufferY, 2, plsc->clipXMin, plsc->clipXMax, plsc->clipYMin, plsc->clipYMax);
 }
 
 // pljoin: draw the world segment from (x1, y1) to (x2, y2).
@@ -98,8 +94,8 @@ void BPLCore::plP_pllclp(int* x, int* y, int n, int xmin, int xmax, int ymin, in
             int y1 = y[i];
             int x2 = x[i + 1];
             int y2 = y[i + 1];
-            const bool inside = Within(x1, xmin, xmax) && Within(y1, ymin, ymax) &&
-                                Within(x2, xmin, xmax) && Within(y2, ymin, ymax);
+            const bool inside =
+                Within(x1, xmin, xmax) && Within(y1, ymin, ymax) && Within(x2, xmin, xmax) && Within(y2, ymin, ymax);
             if (!inside && clipline(&x1, &y1, &x2, &y2, xmin, xmax, ymin, ymax) != 0)
                 continue;
 
@@ -129,8 +125,8 @@ void BPLCore::plP_pllclp(int* x, int* y, int n, int xmin, int xmax, int ymin, in
 int BPLCore::clipline(int* x1, int* y1, int* x2, int* y2, int xmin, int xmax, int ymin, int ymax)
 {
     // Rejects a segment that lies along an edge or meets the rectangle only on an edge.
-    if ((*x1 <= xmin && *x2 <= xmin) || (*x1 >= xmax && *x2 >= xmax) ||
-        (*y1 <= ymin && *y2 <= ymin) || (*y1 >= ymax && *y2 >= ymax))
+    if ((*x1 <= xmin && *x2 <= xmin) || (*x1 >= xmax && *x2 >= xmax) || (*y1 <= ymin && *y2 <= ymin) ||
+        (*y1 >= ymax && *y2 >= ymax))
         return 1;
 
     int64_t ax = *x1, ay = *y1, bx = *x2, by = *y2;
@@ -215,16 +211,10 @@ void BPLCore::genlin(short* x, short* y, int n)
 }
 
 // plP_line: one segment to the device.
-void BPLCore::plP_line(short* x, short* y)
-{
-    device_draw_line(x[0], y[0], x[1], y[1]);
-}
+void BPLCore::plP_line(short* x, short* y) { device_draw_line(x[0], y[0], x[1], y[1]); }
 
 // plP_polyline: a connected line of n points to the device.
-void BPLCore::plP_polyline(short* x, short* y, int n)
-{
-    device_draw_polyline(x, y, n);
-}
+void BPLCore::plP_polyline(short* x, short* y, int n) { device_draw_polyline(x, y, n); }
 
 // ---- world polyline ----
 

@@ -53,10 +53,7 @@ BPLCore::BPLCore()
 }
 
 // ~BPLCore: release the font tables; the state record goes with plsc.
-BPLCore::~BPLCore()
-{
-    plfontrel();
-}
+BPLCore::~BPLCore() { plfontrel(); }
 
 // device_draw_line: the core's own device draws nothing.
 void BPLCore::device_draw_line(short, short, short, short) {}
@@ -82,64 +79,34 @@ int32_t BPLCore::plP_nearest(double v)
 }
 
 // plP_dcpcx: ndc to physical x.
-int32_t BPLCore::plP_dcpcx(double x) const
-{
-    return plP_nearest(plsc->physXLength * x + plsc->physXMin);
-}
+int32_t BPLCore::plP_dcpcx(double x) const { return plP_nearest(plsc->physXLength * x + plsc->physXMin); }
 
 // plP_dcpcy: ndc to physical y.
-int32_t BPLCore::plP_dcpcy(double y) const
-{
-    return plP_nearest(plsc->physYLength * y + plsc->physYMin);
-}
+int32_t BPLCore::plP_dcpcy(double y) const { return plP_nearest(plsc->physYLength * y + plsc->physYMin); }
 
 // plP_pcdcx: physical to ndc x.
-double BPLCore::plP_pcdcx(int x) const
-{
-    return double(x - plsc->physXMin) / plsc->physXLength;
-}
+double BPLCore::plP_pcdcx(int x) const { return double(x - plsc->physXMin) / plsc->physXLength; }
 
 // plP_pcdcy: physical to ndc y.
-double BPLCore::plP_pcdcy(int y) const
-{
-    return double(y - plsc->physYMin) / plsc->physYLength;
-}
+double BPLCore::plP_pcdcy(int y) const { return double(y - plsc->physYMin) / plsc->physYLength; }
 
 // plP_mmpcx: mm from the device's left edge to physical x.
-int32_t BPLCore::plP_mmpcx(double x) const
-{
-    return plP_nearest(plsc->pixelsPerMmX * x + plsc->physXMin);
-}
+int32_t BPLCore::plP_mmpcx(double x) const { return plP_nearest(plsc->pixelsPerMmX * x + plsc->physXMin); }
 
 // plP_mmpcy: mm from the device's bottom edge to physical y.
-int32_t BPLCore::plP_mmpcy(double y) const
-{
-    return plP_nearest(plsc->pixelsPerMmY * y + plsc->physYMin);
-}
+int32_t BPLCore::plP_mmpcy(double y) const { return plP_nearest(plsc->pixelsPerMmY * y + plsc->physYMin); }
 
 // plP_dcmmx: ndc to mm in x.
-double BPLCore::plP_dcmmx(double x) const
-{
-    return x * std::abs(plsc->physXMax - plsc->physXMin) / plsc->pixelsPerMmX;
-}
+double BPLCore::plP_dcmmx(double x) const { return x * std::abs(plsc->physXMax - plsc->physXMin) / plsc->pixelsPerMmX; }
 
 // plP_dcmmy: ndc to mm in y.
-double BPLCore::plP_dcmmy(double y) const
-{
-    return y * std::abs(plsc->physYMax - plsc->physYMin) / plsc->pixelsPerMmY;
-}
+double BPLCore::plP_dcmmy(double y) const { return y * std::abs(plsc->physYMax - plsc->physYMin) / plsc->pixelsPerMmY; }
 
 // plP_mmdcx: mm to ndc in x.
-double BPLCore::plP_mmdcx(double x) const
-{
-    return x * plsc->pixelsPerMmX / std::abs(plsc->physXMax - plsc->physXMin);
-}
+double BPLCore::plP_mmdcx(double x) const { return x * plsc->pixelsPerMmX / std::abs(plsc->physXMax - plsc->physXMin); }
 
 // plP_mmdcy: mm to ndc in y.
-double BPLCore::plP_mmdcy(double y) const
-{
-    return y * plsc->pixelsPerMmY / std::abs(plsc->physYMax - plsc->physYMin);
-}
+double BPLCore::plP_mmdcy(double y) const { return y * plsc->pixelsPerMmY / std::abs(plsc->physYMax - plsc->physYMin); }
 
 // plP_dcscx: ndc to the current subpage's 0..1 in x.
 double BPLCore::plP_dcscx(double x) const
@@ -254,8 +221,7 @@ void BPLCore::plP_setsub()
     plsc->subpagePhysYMin = plP_dcpcy(plsc->subpageNdcYMin);
     plsc->subpagePhysYMax = plP_dcpcy(plsc->subpageNdcYMax);
 
-    plP_sclp(plsc->subpagePhysXMin, plsc->subpagePhysXMax, plsc->subpagePhysYMin,
-             plsc->subpagePhysYMax);
+    plP_sclp(plsc->subpagePhysXMin, plsc->subpagePhysXMax, plsc->subpagePhysYMin, plsc->subpagePhysYMax);
 }
 
 // pladv: select subpage page, or the next one (wrapping) for 0; clears nothing.
@@ -293,10 +259,7 @@ void BPLCore::plgspa(double* xmin, double* xmax, double* ymin, double* ymax)
 }
 
 // plssub: a plot has exactly one subpage; this only says so.
-void BPLCore::plssub(int, int)
-{
-    plwarn("plssub: no subwindows in BeOS port.");
-}
+void BPLCore::plssub(int, int) { plwarn("plssub: no subwindows in BeOS port."); }
 
 // ---- getters and setters ----
 
@@ -384,19 +347,10 @@ void BPLCore::plP_esc(int, void*) {}
 // ---- error reporting ----
 
 // plexit: report a fault the caller carries on from.
-void BPLCore::plexit(const char* msg)
-{
-    ShowCoreAlert("BPLCore::plexit", msg);
-}
+void BPLCore::plexit(const char* msg) { ShowCoreAlert("BPLCore::plexit", msg); }
 
 // plabort: report a refused call; the caller returns with the state unchanged.
-void BPLCore::plabort(const char* msg)
-{
-    ShowCoreAlert("BPLCore::plabort", msg);
-}
+void BPLCore::plabort(const char* msg) { ShowCoreAlert("BPLCore::plabort", msg); }
 
 // plwarn: report a corrected or skipped input.
-void BPLCore::plwarn(const char* msg)
-{
-    ShowCoreAlert("BPLCore::plwarn", msg);
-}
+void BPLCore::plwarn(const char* msg) { ShowCoreAlert("BPLCore::plwarn", msg); }

@@ -36,11 +36,11 @@ namespace {
 // ---- symbols ----
 
 // Controls of the decoded symbol list; positive symbols are glyph numbers, 0 is no glyph.
-constexpr short SYMBOL_UP = -1;         // up one level (superscript)
-constexpr short SYMBOL_DOWN = -2;       // down one level (subscript)
-constexpr short SYMBOL_BACKSPACE = -3;  // back by the width of the last glyph drawn
-constexpr short SYMBOL_OVERLINE = -4;   // overline on / off
-constexpr short SYMBOL_UNDERLINE = -5;  // underline on / off
+constexpr short SYMBOL_UP = -1;        // up one level (superscript)
+constexpr short SYMBOL_DOWN = -2;      // down one level (subscript)
+constexpr short SYMBOL_BACKSPACE = -3; // back by the width of the last glyph drawn
+constexpr short SYMBOL_OVERLINE = -4;  // overline on / off
+constexpr short SYMBOL_UNDERLINE = -5; // underline on / off
 constexpr short SYMBOL_NONE = 0;
 
 // A byte read as a signed char outside 0-175 (so every byte 128-255) is written as a space.
@@ -53,17 +53,17 @@ constexpr int LARGEST_GLYPH_NUMBER = std::numeric_limits<int16_t>::max();
 
 // ---- glyph records ----
 
-constexpr int MAX_RECORD_PAIRS = BPLCore::STROKE_VECTOR_SIZE / 2;  // 125
-constexpr int HEADER_PAIRS = 2;        // vertical reference, then left and right edge
-constexpr signed char MARK = 64;       // (64, 0) lifts the pen, (64, 64) ends the glyph
+constexpr int MAX_RECORD_PAIRS = BPLCore::STROKE_VECTOR_SIZE / 2; // 125
+constexpr int HEADER_PAIRS = 2;                                   // vertical reference, then left and right edge
+constexpr signed char MARK = 64;                                  // (64, 0) lifts the pen, (64, 64) ends the glyph
 
 // ---- sizes ----
 
-constexpr double GRID_UNIT = 0.05;          // one glyph grid unit per character height
-constexpr double LEVEL_SCALE = 0.75;        // text scale per superscript or subscript level
-constexpr double LEVEL_SHIFT = 16.0;        // baseline step between levels, grid units
-constexpr double OVERLINE_HEIGHT = 30.0;    // grid units above the glyph's line offset
-constexpr double UNDERLINE_DEPTH = 5.0;     // grid units below it
+constexpr double GRID_UNIT = 0.05;       // one glyph grid unit per character height
+constexpr double LEVEL_SCALE = 0.75;     // text scale per superscript or subscript level
+constexpr double LEVEL_SHIFT = 16.0;     // baseline step between levels, grid units
+constexpr double OVERLINE_HEIGHT = 30.0; // grid units above the glyph's line offset
+constexpr double UNDERLINE_DEPTH = 5.0;  // grid units below it
 
 // Direction matrices (m0, m1, m2, m3): horizontal text and text that reads upward.
 constexpr double HORIZONTAL[4] = {1.0, 0.0, 0.0, 1.0};
@@ -75,10 +75,7 @@ constexpr double XLABEL_DISPLACEMENT = 3.2;
 constexpr double YLABEL_DISPLACEMENT = 5.0;
 
 // The text scale at a superscript (positive) or subscript (negative) level.
-double LevelScale(double base, int level)
-{
-    return base * std::pow(LEVEL_SCALE, std::abs(level));
-}
+double LevelScale(double base, int level) { return base * std::pow(LEVEL_SCALE, std::abs(level)); }
 
 // a + b, held to the int32 range; physical points far off the device stay representable.
 int32_t AddClamped(int32_t a, int32_t b)
@@ -114,15 +111,9 @@ short LookupGlyph(const int16_t* lookup, int fontCount, int charsPerFont, int fo
 }
 
 // Whether pair i of a stroke vector ends the glyph or lifts the pen.
-bool IsEndPair(const signed char* strokes, int i)
-{
-    return strokes[2 * i] == MARK && strokes[2 * i + 1] == MARK;
-}
+bool IsEndPair(const signed char* strokes, int i) { return strokes[2 * i] == MARK && strokes[2 * i + 1] == MARK; }
 
-bool IsPenUpPair(const signed char* strokes, int i)
-{
-    return strokes[2 * i] == MARK && strokes[2 * i + 1] == 0;
-}
+bool IsPenUpPair(const signed char* strokes, int i) { return strokes[2 * i] == MARK && strokes[2 * i + 1] == 0; }
 
 // Walks a glyph record's points from pair 2 to its end pair or the last pair taken:
 // place(cx, cy) gives a point's physical position; the first point after a pen-up is a
@@ -261,7 +252,7 @@ int BPLCore::plcvec(int glyph, signed char** strokes)
     const int position = glyphIndex[glyph - 1];
     if (position <= 0)
         return 0;
-    const int64_t first = 2 * (int64_t(position) - 1);  // first byte of the record
+    const int64_t first = 2 * (int64_t(position) - 1); // first byte of the record
     if (first + 2 * HEADER_PAIRS > strokeBufferLength)
         return 0;
 
@@ -289,9 +280,8 @@ int BPLCore::plcvec(int glyph, signed char** strokes)
 // along and across the baseline, scale mm per grid unit, through the direction matrix xform;
 // add the overline and underline when on, advance the origin by the glyph's width and give
 // that width in grid units. Pairs are read up to the end pair or the 125th pair.
-void BPLCore::plchar(signed char* strokes, const double* xform, int base, int overline,
-                     int underline, int refx, int refy, double scale, double xpmm, double ypmm,
-                     double* xorg, double* yorg, double* width)
+void BPLCore::plchar(signed char* strokes, const double* xform, int base, int overline, int underline, int refx,
+                     int refy, double scale, double xpmm, double ypmm, double* xorg, double* yorg, double* width)
 {
     const int verticalRef = strokes[0];
     const int left = strokes[2];
@@ -371,8 +361,8 @@ void BPLCore::plstr(int base, const double* xform, int refx, int refy, const cha
         } else {
             signed char* strokes;
             if (plcvec(symbol, &strokes) != 0) {
-                plchar(strokes, xform, base, overline, underline, refx, refy, scale,
-                       plsc->pixelsPerMmX, plsc->pixelsPerMmY, &xorg, &yorg, &width);
+                plchar(strokes, xform, base, overline, underline, refx, refy, scale, plsc->pixelsPerMmX,
+                       plsc->pixelsPerMmY, &xorg, &yorg, &width);
             }
         }
     }
@@ -430,13 +420,12 @@ void BPLCore::plmtex(const char* side, double disp, double pos, double just, con
 
     int clipXMin, clipXMax, clipYMin, clipYMax;
     plP_gclp(&clipXMin, &clipXMax, &clipYMin, &clipYMax);
-    plP_sclp(plsc->subpagePhysXMin, plsc->subpagePhysXMax, plsc->subpagePhysYMin,
-             plsc->subpagePhysYMax);
+    plP_sclp(plsc->subpagePhysXMin, plsc->subpagePhysXMax, plsc->subpagePhysYMin, plsc->subpagePhysYMax);
 
     double defaultHeight, height;
     plgchr(&defaultHeight, &height);
     const double shift = just == 0.0 ? 0.0 : just * plstrl(text);
-    const double out = disp * height;  // mm out from the edge
+    const double out = disp * height; // mm out from the edge
 
     const PLState& s = *plsc;
     const double alongX = s.viewportNdcXMin + (s.viewportNdcXMax - s.viewportNdcXMin) * pos;
@@ -546,8 +535,7 @@ void BPLCore::plpoin(int n, const double* x, const double* y, int code)
     int font = currentFont;
     if (font < 1 || font > fontCount)
         font = 1;
-    const int glyph =
-        LookupGlyph(fontLoaded != 0 ? fontLookup : nullptr, fontCount, charsPerFont, font, code);
+    const int glyph = LookupGlyph(fontLoaded != 0 ? fontLookup : nullptr, fontCount, charsPerFont, font, code);
     for (int i = 0; i < n; ++i)
         plhrsh(glyph, plP_wcpcx(x[i]), plP_wcpcy(y[i]));
 }
@@ -569,7 +557,9 @@ void BPLCore::plhrsh(int glyph, int x, int y)
     SolidLineScope solid(plsc->dashCount);
     WalkStrokes(
         strokes,
-        [&](int cx, int cy) { return std::pair{plP_nearest(x + cx * sx), plP_nearest(y + cy * sy)}; },
+        [&](int cx, int cy) {
+            return std::pair{plP_nearest(x + cx * sx), plP_nearest(y + cy * sy)};
+        },
         [this](int px, int py, bool move) { move ? plP_movphy(px, py) : plP_draphy(px, py); });
     plP_movphy(x, y);
 }

@@ -41,9 +41,9 @@ protected:
     // The surface every stroke, colour change and erase goes to.
     PlotDevice* Device() const { return device; }
 
-    BView* offscreenView = nullptr;      // draws into offscreenBitmap
-    BBitmap* offscreenBitmap = nullptr;  // owned by screen
-    BRect viewBounds;                    // taken at construction; the picture's size in view pixels
+    BView* offscreenView = nullptr;     // draws into offscreenBitmap
+    BBitmap* offscreenBitmap = nullptr; // owned by screen
+    BRect viewBounds;                   // taken at construction; the picture's size in view pixels
 
 private:
     // Redraws the picture on a new bitmap of that ratio.

@@ -58,8 +58,8 @@ void BPLCore::plvpor(double xmin, double xmax, double ymin, double ymax)
     }
     if (xmin >= xmax || ymin >= ymax) {
         char msg[160];
-        std::snprintf(msg, sizeof msg, "plvpor: Invalid limits: xmin=%e xmax=%e ymin=%e ymax=%e !",
-                      xmin, xmax, ymin, ymax);
+        std::snprintf(msg, sizeof msg, "plvpor: Invalid limits: xmin=%e xmax=%e ymin=%e ymax=%e !", xmin, xmax, ymin,
+                      ymax);
         plabort(msg);
         return;
     }
@@ -80,10 +80,8 @@ void BPLCore::plvpor(double xmin, double xmax, double ymin, double ymax)
     plsc->viewportPhysYMin = plP_dcpcy(plsc->viewportNdcYMin);
     plsc->viewportPhysYMax = plP_dcpcy(plsc->viewportNdcYMax);
 
-    plP_sclp(std::max(plsc->physXMin, plsc->viewportPhysXMin),
-             std::min(plsc->physXMax, plsc->viewportPhysXMax),
-             std::max(plsc->physYMin, plsc->viewportPhysYMin),
-             std::min(plsc->physYMax, plsc->viewportPhysYMax));
+    plP_sclp(std::max(plsc->physXMin, plsc->viewportPhysXMin), std::min(plsc->physXMax, plsc->viewportPhysXMax),
+             std::max(plsc->physYMin, plsc->viewportPhysYMin), std::min(plsc->physYMax, plsc->viewportPhysYMax));
     plsc->initLevel = 2;
 }
 
@@ -116,8 +114,7 @@ void BPLCore::plsvpa(double xmin, double xmax, double ymin, double ymax)
     plsc->viewportPhysYMin = plP_dcpcy(plsc->viewportNdcYMin);
     plsc->viewportPhysYMax = plP_dcpcy(plsc->viewportNdcYMax);
 
-    plP_sclp(plsc->viewportPhysXMin, plsc->viewportPhysXMax, plsc->viewportPhysYMin,
-             plsc->viewportPhysYMax);
+    plP_sclp(plsc->viewportPhysXMin, plsc->viewportPhysXMax, plsc->viewportPhysYMin, plsc->viewportPhysYMax);
     plsc->initLevel = 2;
 }
 

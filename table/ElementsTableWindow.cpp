@@ -30,12 +30,10 @@ struct Label {
 
 // Group labels, each just above the topmost button of its column.
 constexpr Label GROUP_LABELS[] = {
-    {"1A", {2, 20, 36, 40}},      {"2A", {38, 45, 72, 65}},     {"3B", {74, 95, 108, 115}},
-    {"4B", {110, 95, 144, 115}},  {"5B", {146, 95, 180, 115}},  {"6B", {182, 95, 216, 115}},
-    {"7B", {218, 95, 252, 115}},  {"8B", {290, 95, 324, 115}},  {"1B", {362, 95, 396, 115}},
-    {"2B", {398, 95, 432, 115}},  {"3A", {434, 45, 468, 65}},   {"4A", {470, 45, 504, 65}},
-    {"5A", {506, 45, 540, 65}},   {"6A", {542, 45, 576, 65}},   {"7A", {578, 45, 612, 65}},
-    {"8A", {614, 20, 648, 40}},
+    {"1A", {2, 20, 36, 40}},     {"2A", {38, 45, 72, 65}},    {"3B", {74, 95, 108, 115}},  {"4B", {110, 95, 144, 115}},
+    {"5B", {146, 95, 180, 115}}, {"6B", {182, 95, 216, 115}}, {"7B", {218, 95, 252, 115}}, {"8B", {290, 95, 324, 115}},
+    {"1B", {362, 95, 396, 115}}, {"2B", {398, 95, 432, 115}}, {"3A", {434, 45, 468, 65}},  {"4A", {470, 45, 504, 65}},
+    {"5A", {506, 45, 540, 65}},  {"6A", {542, 45, 576, 65}},  {"7A", {578, 45, 612, 65}},  {"8A", {614, 20, 648, 40}},
 };
 
 constexpr Label ROW_LABELS[] = {
@@ -89,8 +87,7 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
 {
     BRect barFrame = Bounds();
     barFrame.bottom = barFrame.top + 15;
-    auto* menuBar = new BMenuBar(barFrame, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP,
-                                 B_ITEMS_IN_ROW, true);
+    auto* menuBar = new BMenuBar(barFrame, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
     auto* fileMenu = new BMenu("File", B_ITEMS_IN_COLUMN);
     auto* aboutItem = new BMenuItem("About...", new BMessage(B_ABOUT_REQUESTED));
     aboutItem->SetTarget(be_app);
@@ -112,8 +109,8 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
                 continue;
             auto* message = new BMessage(MSG_OPEN_ELEMENT);
             message->AddInt32(ELEMENT_NUMBER_FIELD, z);
-            auto* button = new ElementButton(CellFrame(row, column), "ElementButton", "", message,
-                                             FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
+            auto* button = new ElementButton(CellFrame(row, column), "ElementButton", "", message, FOLLOW_LEFT_TOP,
+                                             B_WILL_DRAW | B_NAVIGABLE);
             button->elementNumber = z;
             button->SetLabel(Property[z - 1].symbol);
             button->Describe(Property[z - 1]);
@@ -134,8 +131,7 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
     }
 
     searchField = new BTextControl(BRect(80, 40, 250, 55), nullptr, "Search element symbol:", nullptr,
-                                   new BMessage(MSG_SEARCH_SYMBOL), FOLLOW_LEFT_TOP,
-                                   B_WILL_DRAW | B_NAVIGABLE);
+                                   new BMessage(MSG_SEARCH_SYMBOL), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     searchField->SetDivider(115);
     background->AddChild(searchField);
 

@@ -41,19 +41,19 @@ constexpr int FIRST_ASCII_CODE = 32;
 constexpr int LAST_ASCII_CODE = 126;
 constexpr int FIRST_GREEK_CODE = 128;
 constexpr int GREEK_LETTERS = 24;
-constexpr int MARKER_CODES = 32;   // codes 0-31
-constexpr int DEL_CODE = 127;      // what the text code gives a Greek escape with no letter
-constexpr int MAX_FONTS = 127;     // the font count is the high byte of a signed header word
-constexpr int MAX_RECORD_PAIRS = 125;  // the text code takes at most this many pairs
-constexpr int MAX_PAIRS = 32767;   // pair counts and positions are signed 16-bit values
-constexpr int GRID_LIMIT = 63;     // 64 marks pen-up and end pairs
+constexpr int MARKER_CODES = 32;      // codes 0-31
+constexpr int DEL_CODE = 127;         // what the text code gives a Greek escape with no letter
+constexpr int MAX_FONTS = 127;        // the font count is the high byte of a signed header word
+constexpr int MAX_RECORD_PAIRS = 125; // the text code takes at most this many pairs
+constexpr int MAX_PAIRS = 32767;      // pair counts and positions are signed 16-bit values
+constexpr int GRID_LIMIT = 63;        // 64 marks pen-up and end pairs
 constexpr signed char PEN_UP_MARK = 64;
 
 // Hershey y grows downwards and the roman-size fonts stand on y = 9; their capitals are
 // 21 units tall, close enough to the 20 units the text code scales as the character height
 // that the data is kept unscaled (scaling by 20/21 would bend strokes on the integer grid).
 constexpr int HERSHEY_BASELINE = 9;
-constexpr char HERSHEY_ORIGIN = 'R';  // a coordinate is its character minus 'R'
+constexpr char HERSHEY_ORIGIN = 'R'; // a coordinate is its character minus 'R'
 
 // ---- plain structs ----
 
@@ -70,21 +70,21 @@ struct HersheyGlyph {
     int left = 0;
     int right = 0;
     std::vector<Stroke> strokes;
-    int line = 0;  // first line of the glyph in its file
+    int line = 0; // first line of the glyph in its file
 };
 
 struct HersheyFile {
     std::string path;
-    std::vector<HersheyGlyph> glyphs;  // in file order: glyph i is ASCII 32 + i
+    std::vector<HersheyGlyph> glyphs; // in file order: glyph i is ASCII 32 + i
 };
 
 // One glyph of the output, on the output grid (y upwards, baseline or centre at 0).
 struct Glyph {
-    int reference = 0;  // v: raises overline and underline; 0 as the glyphs stand on y = 0
+    int reference = 0; // v: raises overline and underline; 0 as the glyphs stand on y = 0
     int left = 0;
     int right = 0;
     std::vector<Stroke> strokes;
-    std::string origin;  // where it came from, for messages
+    std::string origin; // where it came from, for messages
 };
 
 struct Font {
@@ -122,8 +122,8 @@ HersheyGlyph ParseGlyph(const std::string& text, const std::string& path, int li
         fail("a pair count of at least 1 in columns 6-8");
     std::string pairs = text.substr(8);
     if (pairs.size() != size_t(2 * count))
-        fail(std::to_string(2 * count) + " coordinate characters for " + std::to_string(count) +
-             " pairs, found " + std::to_string(pairs.size()));
+        fail(std::to_string(2 * count) + " coordinate characters for " + std::to_string(count) + " pairs, found " +
+             std::to_string(pairs.size()));
 
     HersheyGlyph glyph;
     glyph.line = line;
@@ -215,16 +215,14 @@ void CheckGreekLayout(const HersheyFile& greek)
         const HersheyGlyph& g = AsciiGlyph(greek, c);
         if (!g.strokes.empty())
             throw InputError{greek.path, g.line,
-                             std::string("an empty glyph at '") + c +
-                                 "' (Greek letters alpha..omega at A-X and a-x)"};
+                             std::string("an empty glyph at '") + c + "' (Greek letters alpha..omega at A-X and a-x)"};
     }
 }
 
 // ---- markers ----
 
 // Unit circle at 16 steps, as exact constants so the rounding is the same everywhere.
-constexpr double COS_STEPS[5] = {1.0, 0.92387953251128674, 0.70710678118654757,
-                                 0.38268343236508984, 0.0};
+constexpr double COS_STEPS[5] = {1.0, 0.92387953251128674, 0.70710678118654757, 0.38268343236508984, 0.0};
 
 Stroke Circle(int radius)
 {
@@ -236,10 +234,22 @@ Stroke Circle(int radius)
         double d = COS_STEPS[4 - step];
         double x = 0, y = 0;
         switch (quadrant) {
-        case 0: x = c; y = d; break;
-        case 1: x = -d; y = c; break;
-        case 2: x = -c; y = -d; break;
-        default: x = d; y = -c; break;
+        case 0:
+            x = c;
+            y = d;
+            break;
+        case 1:
+            x = -d;
+            y = c;
+            break;
+        case 2:
+            x = -c;
+            y = -d;
+            break;
+        default:
+            x = d;
+            y = -c;
+            break;
         }
         s.push_back({int(std::lround(radius * x)), int(std::lround(radius * y))});
     }
@@ -321,8 +331,7 @@ std::vector<Point> Hexagon() { return {{-3, -5}, {3, -5}, {6, 0}, {3, 5}, {-3, 5
 // Outline of a plus sign with arms 2 wide.
 std::vector<Point> GreekCross()
 {
-    return {{-2, -6}, {2, -6}, {2, -2}, {6, -2}, {6, 2}, {2, 2},
-            {2, 6}, {-2, 6}, {-2, 2}, {-6, 2}, {-6, -2}, {-2, -2}};
+    return {{-2, -6}, {2, -6}, {2, -2}, {6, -2}, {6, 2}, {2, 2}, {2, 6}, {-2, 6}, {-2, 2}, {-6, 2}, {-6, -2}, {-2, -2}};
 }
 
 // The dot: a filled square of 3 x 3 units, so it shows as a point at any size.
@@ -351,41 +360,38 @@ Glyph Marker(const std::string& name, std::vector<Stroke> strokes)
 std::array<Glyph, MARKER_CODES> Markers()
 {
     return {
-        Marker("small open square", {Closed(Square(3))}),                   // 0
-        Marker("dot", {Dot()}),                                             // 1
-        Marker("plus", Plus(5)),                                            // 2
-        Marker("asterisk", Plus(5) + Cross(4)),                             // 3
-        Marker("open circle", {Circle(5)}),                                 // 4
-        Marker("cross", Cross(4)),                                          // 5
-        Marker("open square", {Closed(Square(5))}),                         // 6
-        Marker("open triangle up", {Closed(TriangleUp(5))}),                // 7
-        Marker("open diamond", {Closed(Diamond(6))}),                       // 8
-        Marker("large circle with centre dot", {Circle(8), Dot()}),         // 9
-        Marker("circle with plus", std::vector<Stroke>{Circle(6)} + Plus(6)),    // 10
-        Marker("circle with cross", std::vector<Stroke>{Circle(6)} + Cross(4)),  // 11
-        Marker("square with plus", std::vector<Stroke>{Closed(Square(5))} + Plus(5)),   // 12
-        Marker("square with cross", std::vector<Stroke>{Closed(Square(5))} + Cross(5)), // 13
-        Marker("open triangle down", {Closed(TriangleDown(5))}),            // 14
-        Marker("open star", {Closed(Star())}),                              // 15
-        Marker("filled square", {Closed(Square(4)), FilledConvex(Square(4))}),        // 16
-        Marker("filled circle", {Circle(4), FilledCircle(4)}),                        // 17
-        Marker("filled triangle up", {Closed(TriangleUp(5)), FilledConvex(TriangleUp(5))}),  // 18
-        Marker("filled diamond", {Closed(Diamond(5)), FilledConvex(Diamond(5))}),     // 19
-        Marker("filled triangle down",
-               {Closed(TriangleDown(5)), FilledConvex(TriangleDown(5))}),             // 20
-        Marker("open triangle left", {Closed(TriangleLeft(5))}),            // 21
-        Marker("open triangle right", {Closed(TriangleRight(5))}),          // 22
-        Marker("filled triangle left",
-               {Closed(TriangleLeft(5)), FilledConvex(TriangleLeft(5))}),             // 23
-        Marker("filled triangle right",
-               {Closed(TriangleRight(5)), FilledConvex(TriangleRight(5))}),           // 24
-        Marker("open hexagon", {Closed(Hexagon())}),                        // 25
-        Marker("open cross", {Closed(GreekCross())}),                       // 26
-        Marker("bullseye", {Circle(3), Circle(7)}),                         // 27
-        Marker("vertical bar", {{{0, -6}, {0, 6}}}),                        // 28
-        Marker("horizontal bar", {{{-6, 0}, {6, 0}}}),                      // 29
-        Marker("large open square", {Closed(Square(8))}),                   // 30
-        Marker("large open circle", {Circle(8)}),                           // 31
+        Marker("small open square", {Closed(Square(3))}),                                            // 0
+        Marker("dot", {Dot()}),                                                                      // 1
+        Marker("plus", Plus(5)),                                                                     // 2
+        Marker("asterisk", Plus(5) + Cross(4)),                                                      // 3
+        Marker("open circle", {Circle(5)}),                                                          // 4
+        Marker("cross", Cross(4)),                                                                   // 5
+        Marker("open square", {Closed(Square(5))}),                                                  // 6
+        Marker("open triangle up", {Closed(TriangleUp(5))}),                                         // 7
+        Marker("open diamond", {Closed(Diamond(6))}),                                                // 8
+        Marker("large circle with centre dot", {Circle(8), Dot()}),                                  // 9
+        Marker("circle with plus", std::vector<Stroke>{Circle(6)} + Plus(6)),                        // 10
+        Marker("circle with cross", std::vector<Stroke>{Circle(6)} + Cross(4)),                      // 11
+        Marker("square with plus", std::vector<Stroke>{Closed(Square(5))} + Plus(5)),                // 12
+        Marker("square with cross", std::vector<Stroke>{Closed(Square(5))} + Cross(5)),              // 13
+        Marker("open triangle down", {Closed(TriangleDown(5))}),                                     // 14
+        Marker("open star", {Closed(Star())}),                                                       // 15
+        Marker("filled square", {Closed(Square(4)), FilledConvex(Square(4))}),                       // 16
+        Marker("filled circle", {Circle(4), FilledCircle(4)}),                                       // 17
+        Marker("filled triangle up", {Closed(TriangleUp(5)), FilledConvex(TriangleUp(5))}),          // 18
+        Marker("filled diamond", {Closed(Diamond(5)), FilledConvex(Diamond(5))}),                    // 19
+        Marker("filled triangle down", {Closed(TriangleDown(5)), FilledConvex(TriangleDown(5))}),    // 20
+        Marker("open triangle left", {Closed(TriangleLeft(5))}),                                     // 21
+        Marker("open triangle right", {Closed(TriangleRight(5))}),                                   // 22
+        Marker("filled triangle left", {Closed(TriangleLeft(5)), FilledConvex(TriangleLeft(5))}),    // 23
+        Marker("filled triangle right", {Closed(TriangleRight(5)), FilledConvex(TriangleRight(5))}), // 24
+        Marker("open hexagon", {Closed(Hexagon())}),                                                 // 25
+        Marker("open cross", {Closed(GreekCross())}),                                                // 26
+        Marker("bullseye", {Circle(3), Circle(7)}),                                                  // 27
+        Marker("vertical bar", {{{0, -6}, {0, 6}}}),                                                 // 28
+        Marker("horizontal bar", {{{-6, 0}, {6, 0}}}),                                               // 29
+        Marker("large open square", {Closed(Square(8))}),                                            // 30
+        Marker("large open circle", {Circle(8)}),                                                    // 31
     };
 }
 
@@ -400,8 +406,7 @@ Font BuildFont(const HersheyFile& latin, const HersheyFile& greek)
     for (int code = 0; code < MARKER_CODES; ++code)
         font.codes[code] = markers[size_t(code)];
     for (int code = FIRST_ASCII_CODE; code <= LAST_ASCII_CODE; ++code)
-        font.codes[code] = FromHershey(AsciiGlyph(latin, code), latin,
-                                       "ASCII " + std::to_string(code));
+        font.codes[code] = FromHershey(AsciiGlyph(latin, code), latin, "ASCII " + std::to_string(code));
     font.codes[DEL_CODE] = DelMarker();
     for (int k = 0; k < GREEK_LETTERS; ++k) {
         font.codes[FIRST_GREEK_CODE + k] =
@@ -419,12 +424,11 @@ std::vector<signed char> Record(const Glyph& glyph)
 {
     auto grid = [&](int v, const char* what) {
         if (v < -GRID_LIMIT || v > GRID_LIMIT)
-            throw InputError{glyph.origin, 0,
-                             std::string(what) + " within -63..63, found " + std::to_string(v)};
+            throw InputError{glyph.origin, 0, std::string(what) + " within -63..63, found " + std::to_string(v)};
         return static_cast<signed char>(v);
     };
-    std::vector<signed char> bytes = {grid(glyph.reference, "a vertical reference"), 0,
-                                      grid(glyph.left, "a left edge"), grid(glyph.right, "a right edge")};
+    std::vector<signed char> bytes = {grid(glyph.reference, "a vertical reference"), 0, grid(glyph.left, "a left edge"),
+                                      grid(glyph.right, "a right edge")};
     for (size_t i = 0; i < glyph.strokes.size(); ++i) {
         if (i > 0) {
             bytes.push_back(PEN_UP_MARK);
@@ -475,9 +479,8 @@ std::vector<unsigned char> EmitFontSet(const std::vector<Font>& fonts, const std
     }
     if (strokes.size() / 2 > size_t(MAX_PAIRS) || records.size() > size_t(MAX_PAIRS))
         throw InputError{"font set", 0,
-                         "at most 32767 glyphs and stroke pairs, found " +
-                             std::to_string(records.size()) + " glyphs and " +
-                             std::to_string(strokes.size() / 2) + " pairs"};
+                         "at most 32767 glyphs and stroke pairs, found " + std::to_string(records.size()) +
+                             " glyphs and " + std::to_string(strokes.size() / 2) + " pairs"};
 
     std::vector<unsigned char> out;
     Put16(out, int(fonts.size()) << 8 | CODES_PER_FONT);
@@ -554,8 +557,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "hershey2fnt: %s:%d: expected %s\n", error.file.c_str(), error.line,
                          error.expected.c_str());
         else
-            std::fprintf(stderr, "hershey2fnt: %s: expected %s\n", error.file.c_str(),
-                         error.expected.c_str());
+            std::fprintf(stderr, "hershey2fnt: %s: expected %s\n", error.file.c_str(), error.expected.c_str());
         return 1;
     }
     return 0;

@@ -1,16 +1,16 @@
 // Time to save the graph's 441 x 397 bitmap: SaveBitmapImage at the default settings (the file
 // is written, synced and renamed into place), and the PNG encoding alone at each zlib level.
 #include "BBitmap.h"
-#include "BFile.h"
 #include "BBitmapStream.h"
+#include "BFile.h"
 #include "BMessage.h"
 #include "BTranslatorRoster.h"
 #include "BView.h"
 #include "Entry.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
-#include "TemporaryDirectory.h"
 #include "SavePanelMessages.h"
+#include "TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +79,6 @@ translator_id PngTranslator()
     delete[] list;
     return png;
 }
-
 
 void BM_SaveBitmapImagePng(benchmark::State& state)
 {

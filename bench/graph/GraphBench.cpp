@@ -3,15 +3,15 @@
 // format, in memory and as "Save graph..." does.
 #include "BBitmap.h"
 #include "BMallocIO.h"
+#include "BMessage.h"
 #include "BTranslatorRoster.h"
 #include "Entry.h"
 #include "ImageExport.h"
-#include "SavePanelMessages.h"
-#include "BMessage.h"
 #include "KitTesting.h"
 #include "P_VIZEzor.h"
 #include "PixelLine.h"
 #include "PropertyTable.h"
+#include "SavePanelMessages.h"
 
 #include <benchmark/benchmark.h>
 

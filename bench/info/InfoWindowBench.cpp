@@ -80,7 +80,11 @@ void BM_MemoryAfterOpeningAndClosingWindows(benchmark::State& state)
         state.counters["windows_left"] = double(be_app->CountWindows());
     }
 }
-BENCHMARK(BM_MemoryAfterOpeningAndClosingWindows)->Arg(MEASURED_WINDOWS)->Arg(LONG_RUN_WINDOWS)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryAfterOpeningAndClosingWindows)
+    ->Arg(MEASURED_WINDOWS)
+    ->Arg(LONG_RUN_WINDOWS)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

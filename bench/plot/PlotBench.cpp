@@ -14,7 +14,6 @@
 
 namespace {
 
-
 constexpr double X_MIN = -5;
 constexpr double X_MAX = 125;
 constexpr int MARKER_CODE = 0;
@@ -79,8 +78,7 @@ void RunPlot(benchmark::State& state, DrawPlot drawPlot)
         allocations += AllocationCount() - before;
     }
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["device_calls"] =
-        benchmark::Counter(double(core.deviceCalls), benchmark::Counter::kAvgIterations);
+    state.counters["device_calls"] = benchmark::Counter(double(core.deviceCalls), benchmark::Counter::kAvgIterations);
 }
 
 // The density plot on a linear Y axis: labels, box with ticks and numbers, one marker per

@@ -33,8 +33,7 @@ constexpr status_t B_NO_TRANSLATOR = -2147454975;
 // Builds a four-character code such as 'lelm' without multi-character literals.
 constexpr uint32 FourCC(const char (&s)[5])
 {
-    return (uint32(uint8(s[0])) << 24) | (uint32(uint8(s[1])) << 16) | (uint32(uint8(s[2])) << 8) |
-           uint32(uint8(s[3]));
+    return (uint32(uint8(s[0])) << 24) | (uint32(uint8(s[1])) << 16) | (uint32(uint8(s[2])) << 8) | uint32(uint8(s[3]));
 }
 
 // Field type codes of messages.

@@ -16,13 +16,13 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QPainter>
-#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -369,8 +369,8 @@ std::unique_ptr<BBitmap> ReadImageFile(const std::string& path)
     if (decoded.isNull())
         return nullptr;
     const QImage pixels = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    auto bitmap = std::make_unique<BBitmap>(BRect(0, 0, float(pixels.width() - 1), float(pixels.height() - 1)),
-                                            B_RGBA32);
+    auto bitmap =
+        std::make_unique<BBitmap>(BRect(0, 0, float(pixels.width() - 1), float(pixels.height() - 1)), B_RGBA32);
     QImage& target = ImageOf(bitmap.get());
     for (int y = 0; y < pixels.height(); ++y)
         std::memcpy(target.scanLine(y), pixels.constScanLine(y), size_t(pixels.width()) * 4);

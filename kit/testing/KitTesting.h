@@ -181,8 +181,8 @@ bool ChooseFromContextMenu(BView* view, BPoint where, const char* label);
 
 // One node of a window's accessible tree, as assistive technology reads it.
 struct AccessibleNode {
-    std::string role;  // "window", "push button", "menu button", "editable text", "menu bar", "menu item",
-                       // "pop-up menu", "list", "list item", "separator", "client", ...
+    std::string role; // "window", "push button", "menu button", "editable text", "menu bar", "menu item",
+                      // "pop-up menu", "list", "list item", "separator", "client", ...
     std::string name;
     std::string description;
     std::string value;

@@ -63,40 +63,74 @@ std::vector<std::string> WindowsLeft()
 
 struct Sequence {
     const char* name;
-    std::function<void()> openAlert;   // the step that shows the first alert
-    std::function<void()> whileOpen;   // input and requests while that alert is open
-    std::vector<std::string> alerts;   // the texts of every alert shown, in order
-    std::vector<std::string> windows;  // the windows left after the answer
-    bool quits;                        // the application quit, and Run returned 0
+    std::function<void()> openAlert;  // the step that shows the first alert
+    std::function<void()> whileOpen;  // input and requests while that alert is open
+    std::vector<std::string> alerts;  // the texts of every alert shown, in order
+    std::vector<std::string> windows; // the windows left after the answer
+    bool quits;                       // the application quit, and Run returned 0
 };
 
 const Sequence SEQUENCES[] = {
-    {"table window closed under its search alert", [] { Search("Xx"); }, [] { RequestClose(Table()); },
-     {NOT_FOUND_XX}, {}, true},
-    {"info window closed under its alert", ShowIronBeforeAProperty,
-     [] { RequestClose(NewestWindow<ElementsInfoWindow>()); }, {CHOOSE_FIRST}, {GRAPH, TABLE}, false},
-    {"Ctrl+Q typed into the table window under its alert", [] { Search("Xx"); },
-     [] { PressKey(Table(), 'q', B_COMMAND_KEY); }, {NOT_FOUND_XX}, {GRAPH, TABLE}, false},
-    {"the application asked to quit under the table's alert", [] { Search("Xx"); },
-     [] { be_app->PostMessage(B_QUIT_REQUESTED); }, {NOT_FOUND_XX}, {}, true},
-    {"the application asked to quit under an info window's alert", ShowIronBeforeAProperty,
-     [] { be_app->PostMessage(B_QUIT_REQUESTED); }, {CHOOSE_FIRST}, {}, true},
-    {"Enter pressed again and again in the search field", [] { Search("Xx"); },
+    {"table window closed under its search alert",
+     [] { Search("Xx"); },
+     [] { RequestClose(Table()); },
+     {NOT_FOUND_XX},
+     {},
+     true},
+    {"info window closed under its alert",
+     ShowIronBeforeAProperty,
+     [] { RequestClose(NewestWindow<ElementsInfoWindow>()); },
+     {CHOOSE_FIRST},
+     {GRAPH, TABLE},
+     false},
+    {"Ctrl+Q typed into the table window under its alert",
+     [] { Search("Xx"); },
+     [] { PressKey(Table(), 'q', B_COMMAND_KEY); },
+     {NOT_FOUND_XX},
+     {GRAPH, TABLE},
+     false},
+    {"the application asked to quit under the table's alert",
+     [] { Search("Xx"); },
+     [] { be_app->PostMessage(B_QUIT_REQUESTED); },
+     {NOT_FOUND_XX},
+     {},
+     true},
+    {"the application asked to quit under an info window's alert",
+     ShowIronBeforeAProperty,
+     [] { be_app->PostMessage(B_QUIT_REQUESTED); },
+     {CHOOSE_FIRST},
+     {},
+     true},
+    {"Enter pressed again and again in the search field",
+     [] { Search("Xx"); },
      [] {
          for (int i = 0; i < 4; ++i)
              PressEnter(SearchField());
      },
-     {NOT_FOUND_XX}, {GRAPH, TABLE}, false},
-    {"markup typed into the search field", [] { Search("<b>Fe</b>"); }, [] {},
-     {"No element name <b>Fe</b> founded!"}, {GRAPH, TABLE}, false},
-    {"an image tag typed into the search field", [] { Search("<img src=\"/dev/zero\">"); }, [] {},
-     {"No element name <img src=\"/dev/zero\"> founded!"}, {GRAPH, TABLE}, false},
-    {"Lin-Log ticked, then Density and Lin-Log again under the alert", [] { Click(Graph()->LogCheckBox()); },
+     {NOT_FOUND_XX},
+     {GRAPH, TABLE},
+     false},
+    {"markup typed into the search field",
+     [] { Search("<b>Fe</b>"); },
+     [] {},
+     {"No element name <b>Fe</b> founded!"},
+     {GRAPH, TABLE},
+     false},
+    {"an image tag typed into the search field",
+     [] { Search("<img src=\"/dev/zero\">"); },
+     [] {},
+     {"No element name <img src=\"/dev/zero\"> founded!"},
+     {GRAPH, TABLE},
+     false},
+    {"Lin-Log ticked, then Density and Lin-Log again under the alert",
+     [] { Click(Graph()->LogCheckBox()); },
      [] {
          EXPECT_FALSE(ChooseFromMenuField(Graph()->PropertyField(), "Density"));
          Click(Graph()->LogCheckBox());
      },
-     {CHOOSE_FIRST}, {GRAPH, TABLE}, false},
+     {CHOOSE_FIRST},
+     {GRAPH, TABLE},
+     false},
 };
 
 void PrintTo(const Sequence& row, std::ostream* out) { *out << row.name; }

@@ -30,34 +30,69 @@ struct NumericField {
     }
 };
 
-#define INT_FIELD(member) NumericField { #member, &ElementData::member, nullptr }
-#define FLOAT_FIELD(member) NumericField { #member, nullptr, &ElementData::member }
+#define INT_FIELD(member)                                                                                              \
+    NumericField { #member, &ElementData::member, nullptr }
+#define FLOAT_FIELD(member)                                                                                            \
+    NumericField { #member, nullptr, &ElementData::member }
 
 constexpr double MISSING = MISSING_VALUE;
 constexpr double TRACE = TRACE_VALUE;
 
 const NumericField NUMERIC_FIELDS[] = {
-    INT_FIELD(atomicNumber), INT_FIELD(massNumber), INT_FIELD(category), INT_FIELD(discoveryYear),
-    INT_FIELD(aggregateState), FLOAT_FIELD(abundance), FLOAT_FIELD(atomicMass), FLOAT_FIELD(atomicVolume),
-    FLOAT_FIELD(atomicRadius), FLOAT_FIELD(covalentRadius), FLOAT_FIELD(ionizationEnergy), FLOAT_FIELD(density),
-    FLOAT_FIELD(boilingPoint), FLOAT_FIELD(meltingPoint), FLOAT_FIELD(electricalConductivity),
-    FLOAT_FIELD(thermalConductivity), FLOAT_FIELD(specificHeat), FLOAT_FIELD(latticeSpacing),
-    INT_FIELD(latticeType), FLOAT_FIELD(latticeCA), FLOAT_FIELD(latticeAlpha), FLOAT_FIELD(latticeBA),
-    FLOAT_FIELD(coherentScatteringLength), FLOAT_FIELD(incoherentCrossSection),
-    FLOAT_FIELD(absorptionCrossSection), FLOAT_FIELD(electronegativityAllred),
-    FLOAT_FIELD(electronegativityPauling), FLOAT_FIELD(electronegativityPearson),
+    INT_FIELD(atomicNumber),
+    INT_FIELD(massNumber),
+    INT_FIELD(category),
+    INT_FIELD(discoveryYear),
+    INT_FIELD(aggregateState),
+    FLOAT_FIELD(abundance),
+    FLOAT_FIELD(atomicMass),
+    FLOAT_FIELD(atomicVolume),
+    FLOAT_FIELD(atomicRadius),
+    FLOAT_FIELD(covalentRadius),
+    FLOAT_FIELD(ionizationEnergy),
+    FLOAT_FIELD(density),
+    FLOAT_FIELD(boilingPoint),
+    FLOAT_FIELD(meltingPoint),
+    FLOAT_FIELD(electricalConductivity),
+    FLOAT_FIELD(thermalConductivity),
+    FLOAT_FIELD(specificHeat),
+    FLOAT_FIELD(latticeSpacing),
+    INT_FIELD(latticeType),
+    FLOAT_FIELD(latticeCA),
+    FLOAT_FIELD(latticeAlpha),
+    FLOAT_FIELD(latticeBA),
+    FLOAT_FIELD(coherentScatteringLength),
+    FLOAT_FIELD(incoherentCrossSection),
+    FLOAT_FIELD(absorptionCrossSection),
+    FLOAT_FIELD(electronegativityAllred),
+    FLOAT_FIELD(electronegativityPauling),
+    FLOAT_FIELD(electronegativityPearson),
 };
 static_assert(std::size(NUMERIC_FIELDS) + 3 == 31, "every field but the three texts");
 
 // The 21 properties that the graph plots, in the order of its menu.
 const NumericField PLOTTED_FIELDS[] = {
-    INT_FIELD(discoveryYear), FLOAT_FIELD(atomicMass), FLOAT_FIELD(atomicVolume), FLOAT_FIELD(atomicRadius),
-    FLOAT_FIELD(covalentRadius), FLOAT_FIELD(ionizationEnergy), FLOAT_FIELD(density), FLOAT_FIELD(meltingPoint),
-    FLOAT_FIELD(boilingPoint), FLOAT_FIELD(electricalConductivity), FLOAT_FIELD(thermalConductivity),
-    FLOAT_FIELD(specificHeat), FLOAT_FIELD(latticeSpacing), FLOAT_FIELD(latticeCA), FLOAT_FIELD(latticeBA),
-    FLOAT_FIELD(coherentScatteringLength), FLOAT_FIELD(incoherentCrossSection),
-    FLOAT_FIELD(absorptionCrossSection), FLOAT_FIELD(electronegativityAllred),
-    FLOAT_FIELD(electronegativityPauling), FLOAT_FIELD(electronegativityPearson),
+    INT_FIELD(discoveryYear),
+    FLOAT_FIELD(atomicMass),
+    FLOAT_FIELD(atomicVolume),
+    FLOAT_FIELD(atomicRadius),
+    FLOAT_FIELD(covalentRadius),
+    FLOAT_FIELD(ionizationEnergy),
+    FLOAT_FIELD(density),
+    FLOAT_FIELD(meltingPoint),
+    FLOAT_FIELD(boilingPoint),
+    FLOAT_FIELD(electricalConductivity),
+    FLOAT_FIELD(thermalConductivity),
+    FLOAT_FIELD(specificHeat),
+    FLOAT_FIELD(latticeSpacing),
+    FLOAT_FIELD(latticeCA),
+    FLOAT_FIELD(latticeBA),
+    FLOAT_FIELD(coherentScatteringLength),
+    FLOAT_FIELD(incoherentCrossSection),
+    FLOAT_FIELD(absorptionCrossSection),
+    FLOAT_FIELD(electronegativityAllred),
+    FLOAT_FIELD(electronegativityPauling),
+    FLOAT_FIELD(electronegativityPearson),
 };
 
 struct NamedElement {
@@ -110,7 +145,9 @@ const NamedElement NAMES[] = {
     {39, "Y", "Yttrium", "Yttrium"},
     {40, "Zr", "Zirconium", "Zirconium"},
     {41, "Nb", "Niobium", "Niob"},
-    {42, "Mo", "Molybdenum", "Molybd\xe4" "n"},
+    {42, "Mo", "Molybdenum",
+     "Molybd\xe4"
+     "n"},
     {43, "Tc", "Technetium", "Technetium"},
     {44, "Ru", "Ruthenium", "Ruthenium"},
     {45, "Rh", "Rhodium", "Rhodium"},
@@ -123,7 +160,9 @@ const NamedElement NAMES[] = {
     {52, "Te", "Tellurium", "Tellur"},
     {53, "I", "Iodine", "Iod"},
     {54, "Xe", "Xenon", "Xenon"},
-    {55, "Cs", "Cesium", "C\xe4" "sium"},
+    {55, "Cs", "Cesium",
+     "C\xe4"
+     "sium"},
     {56, "Ba", "Barium", "Barium"},
     {57, "La", "Lanthanum", "Lanthan"},
     {58, "Ce", "Cerium", "Cer"},
@@ -351,7 +390,8 @@ TEST(ElementTable, GivenRecordsMatchFieldByField)
         {INT_FIELD(discoveryYear), {1766, MISSING, MISSING, MISSING, 1826, 1937, 1945, 1789, MISSING}},
         {INT_FIELD(aggregateState), {2, 0, 0, 0, 1, 3, 3, 3, 3}},
         {FLOAT_FIELD(abundance), {1520.0f, 480.0f, 41000.0f, 1.5f, 0.37f, 0.0007f, TRACE, 2.4f, 0.0f}},
-        {FLOAT_FIELD(atomicMass), {1.00794f, 12.011f, 55.847f, 74.92159f, 79.904f, 98.9063f, 146.9151f, 238.0289f, MISSING}},
+        {FLOAT_FIELD(atomicMass),
+         {1.00794f, 12.011f, 55.847f, 74.92159f, 79.904f, 98.9063f, 146.9151f, 238.0289f, MISSING}},
         {FLOAT_FIELD(atomicVolume), {14.4f, 4.58f, 7.1f, 13.1f, 23.5f, 8.5f, 22.39f, 12.59f, MISSING}},
         {FLOAT_FIELD(atomicRadius), {0.79f, 0.91f, 1.72f, 1.33f, 1.12f, 1.95f, 2.62f, 3.11f, MISSING}},
         {FLOAT_FIELD(covalentRadius), {0.32f, 0.77f, 1.17f, 1.2f, 1.14f, 1.27f, 1.63f, 1.42f, MISSING}},
@@ -359,7 +399,8 @@ TEST(ElementTable, GivenRecordsMatchFieldByField)
         {FLOAT_FIELD(density), {0.0899f, 2.62f, 7.86f, 5.72f, 3.12f, 11.5f, 6.475f, 18.9f, MISSING}},
         {FLOAT_FIELD(boilingPoint), {20.268f, 4470.0f, 3135.0f, 876.0f, 332.25f, 4538.0f, 3785.0f, 4407.0f, MISSING}},
         {FLOAT_FIELD(meltingPoint), {14.025f, 4100.0f, 1809.0f, 1081.0f, 265.9f, 2473.0f, 1204.0f, 1405.0f, MISSING}},
-        {FLOAT_FIELD(electricalConductivity), {MISSING, 0.00061f, 0.0993f, 0.0345f, MISSING, 0.067f, MISSING, 0.038f, MISSING}},
+        {FLOAT_FIELD(electricalConductivity),
+         {MISSING, 0.00061f, 0.0993f, 0.0345f, MISSING, 0.067f, MISSING, 0.038f, MISSING}},
         {FLOAT_FIELD(thermalConductivity), {0.001815f, 1.29f, 0.802f, 0.5f, 0.00122f, 0.506f, 0.179f, 0.276f, MISSING}},
         {FLOAT_FIELD(specificHeat), {14.304f, 0.71f, 0.44f, 0.33f, 0.473f, 0.21f, 0.18f, 0.12f, MISSING}},
         {FLOAT_FIELD(latticeSpacing), {3.75f, 3.57f, 2.87f, 4.13f, 6.67f, 2.74f, MISSING, 2.85f, MISSING}},
@@ -368,7 +409,8 @@ TEST(ElementTable, GivenRecordsMatchFieldByField)
         {FLOAT_FIELD(latticeCA), {MISSING, MISSING, MISSING, MISSING, 1.307f, 1.604f, MISSING, 1.736f, MISSING}},
         {FLOAT_FIELD(latticeAlpha), {MISSING, MISSING, MISSING, 54.1f, MISSING, MISSING, MISSING, MISSING, MISSING}},
         {FLOAT_FIELD(latticeBA), {MISSING, MISSING, MISSING, MISSING, 0.672f, MISSING, MISSING, 2.056f, MISSING}},
-        {FLOAT_FIELD(coherentScatteringLength), {-0.374f, 0.6648f, 0.954f, 0.658f, 0.679f, 0.68f, 1.26f, 0.8417f, MISSING}},
+        {FLOAT_FIELD(coherentScatteringLength),
+         {-0.374f, 0.6648f, 0.954f, 0.658f, 0.679f, 0.68f, 1.26f, 0.8417f, MISSING}},
         {FLOAT_FIELD(incoherentCrossSection), {79.9f, 0.001f, 0.39f, 0.06f, 0.1f, 0.0f, 1.3f, 0.004f, MISSING}},
         {FLOAT_FIELD(absorptionCrossSection), {0.3326f, 0.0035f, 2.56f, 4.5f, 6.9f, 20.0f, 168.4f, 7.57f, MISSING}},
         {FLOAT_FIELD(electronegativityAllred), {2.2f, 2.5f, 1.6f, 2.2f, 2.7f, 1.4f, 1.1f, 1.2f, MISSING}},
@@ -376,10 +418,10 @@ TEST(ElementTable, GivenRecordsMatchFieldByField)
         {FLOAT_FIELD(electronegativityPearson), {7.18f, 6.27f, 4.06f, 5.3f, 7.59f, 3.91f, 3.0f, MISSING, MISSING}},
     };
     static_assert(std::size(rows) == std::size(NUMERIC_FIELDS));
-    const std::array<const char*, 9> names = {
-        "Hydrogen", "Carbon", "Iron", "Arsenic", "Bromine", "Technetium", "Promethium", "Uranium", "Unnunoctium"};
-    const std::array<const char*, 9> germanNames = {
-        "Wasserstoff", "Kohlenstoff", "Eisen", "Arsen", "Brom", "Technetium", "Promethium", "Uran", "Unnunoctium"};
+    const std::array<const char*, 9> names = {"Hydrogen",   "Carbon",     "Iron",    "Arsenic",    "Bromine",
+                                              "Technetium", "Promethium", "Uranium", "Unnunoctium"};
+    const std::array<const char*, 9> germanNames = {"Wasserstoff", "Kohlenstoff", "Eisen", "Arsen",      "Brom",
+                                                    "Technetium",  "Promethium",  "Uran",  "Unnunoctium"};
 
     for (size_t i = 0; i < std::size(symbols); ++i) {
         SCOPED_TRACE(symbols[i]);
@@ -398,8 +440,9 @@ TEST(ElementTable, TraceValueOnlyInAbundanceOfSevenElements)
 {
     for (const NumericField& field : NUMERIC_FIELDS) {
         SCOPED_TRACE(field.name);
-        const Symbols expected =
-            std::string_view(field.name) == "abundance" ? InZOrder({"Pm", "Po", "At", "Rn", "Ac", "Pa", "Pu"}) : Symbols {};
+        const Symbols expected = std::string_view(field.name) == "abundance"
+                                     ? InZOrder({"Pm", "Po", "At", "Rn", "Ac", "Pa", "Pu"})
+                                     : Symbols{};
         EXPECT_EQ(SymbolsWith(field, TRACE), expected);
     }
 }
@@ -407,7 +450,7 @@ TEST(ElementTable, TraceValueOnlyInAbundanceOfSevenElements)
 TEST(ElementTable, ZeroAbundanceIsAnOrdinaryValue)
 {
     EXPECT_EQ(SymbolsWith(FLOAT_FIELD(abundance), 0.0), Joined({InZOrder({"Fr", "Np", "Am"}), Range("Cm", "Uuo")}));
-    EXPECT_EQ(SymbolsWith(FLOAT_FIELD(abundance), MISSING), Symbols {});
+    EXPECT_EQ(SymbolsWith(FLOAT_FIELD(abundance), MISSING), Symbols{});
 }
 
 TEST(ElementTable, MissingValuesExactlyWhereListed)
@@ -420,9 +463,8 @@ TEST(ElementTable, MissingValuesExactlyWhereListed)
         {INT_FIELD(atomicNumber), {}},
         {INT_FIELD(massNumber), Range("Rf", "Uuo")},
         {INT_FIELD(category), {}},
-        {INT_FIELD(discoveryYear),
-         InZOrder({"C", "S", "Fe", "Cu", "As", "Ag", "Sn", "Sb", "Au", "Hg", "Pb", "Bi", "Hs", "Uub", "Uut", "Uuq",
-                   "Uup", "Uuh", "Uus", "Uuo"})},
+        {INT_FIELD(discoveryYear), InZOrder({"C",  "S",  "Fe", "Cu",  "As",  "Ag",  "Sn",  "Sb",  "Au",  "Hg",
+                                             "Pb", "Bi", "Hs", "Uub", "Uut", "Uuq", "Uup", "Uuh", "Uus", "Uuo"})},
         {INT_FIELD(aggregateState), {}},
         {FLOAT_FIELD(atomicMass), InZOrder({"Uut", "Uup", "Uuh", "Uus", "Uuo"})},
         {INT_FIELD(latticeType), Joined({InZOrder({"Pm", "At", "Ra", "Am"}), Range("Cm", "Uuo")})},
@@ -458,18 +500,22 @@ void ExpectCodes(const NumericField& field, const std::vector<CodeMembers>& list
 
 TEST(ElementTable, CategoryCodesFollowTheMemberLists)
 {
-    ExpectCodes(INT_FIELD(category),
-                {
-                    {0, InZOrder({"H", "Li", "Na", "K", "Rb", "Cs", "Fr"})},
-                    {1, InZOrder({"Be", "Mg", "Ca", "Sr", "Ba", "Ra"})},
-                    {2, Joined({Range("Sc", "Zn"), Range("Y", "Cd"), {"La"}, Range("Hf", "Hg"),
-                                InZOrder({"Ac", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Uun", "Uuu", "Uub"})})},
-                    {3, InZOrder({"B", "C", "N", "O", "Si", "P", "S", "As", "Se", "Te"})},
-                    {4, InZOrder({"Al", "Ga", "Ge", "In", "Sn", "Sb", "Tl", "Pb", "Bi", "Po", "Uut", "Uuq", "Uup", "Uuh"})},
-                    {5, InZOrder({"F", "Cl", "Br", "I", "At", "Uus"})},
-                    {6, InZOrder({"He", "Ne", "Ar", "Kr", "Xe", "Rn", "Uuo"})},
-                    {7, Joined({Range("Ce", "Lu"), Range("Th", "Lr")})},
-                });
+    ExpectCodes(
+        INT_FIELD(category),
+        {
+            {0, InZOrder({"H", "Li", "Na", "K", "Rb", "Cs", "Fr"})},
+            {1, InZOrder({"Be", "Mg", "Ca", "Sr", "Ba", "Ra"})},
+            {2, Joined({Range("Sc", "Zn"),
+                        Range("Y", "Cd"),
+                        {"La"},
+                        Range("Hf", "Hg"),
+                        InZOrder({"Ac", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Uun", "Uuu", "Uub"})})},
+            {3, InZOrder({"B", "C", "N", "O", "Si", "P", "S", "As", "Se", "Te"})},
+            {4, InZOrder({"Al", "Ga", "Ge", "In", "Sn", "Sb", "Tl", "Pb", "Bi", "Po", "Uut", "Uuq", "Uup", "Uuh"})},
+            {5, InZOrder({"F", "Cl", "Br", "I", "At", "Uus"})},
+            {6, InZOrder({"He", "Ne", "Ar", "Kr", "Xe", "Rn", "Uuo"})},
+            {7, Joined({Range("Ce", "Lu"), Range("Th", "Lr")})},
+        });
 }
 
 TEST(ElementTable, AggregateStateCodesFollowTheMemberLists)
@@ -484,9 +530,9 @@ TEST(ElementTable, AggregateStateCodesFollowTheMemberLists)
     Symbols solid;
     for (const NamedElement& element : NAMES) {
         const std::string symbol = element.symbol;
-        if (std::find(liquid.begin(), liquid.end(), symbol) == liquid.end()
-            && std::find(gas.begin(), gas.end(), symbol) == gas.end()
-            && std::find(radioactive.begin(), radioactive.end(), symbol) == radioactive.end())
+        if (std::find(liquid.begin(), liquid.end(), symbol) == liquid.end() &&
+            std::find(gas.begin(), gas.end(), symbol) == gas.end() &&
+            std::find(radioactive.begin(), radioactive.end(), symbol) == radioactive.end())
             solid.push_back(symbol);
     }
     EXPECT_EQ(solid.size(), 69u);
@@ -495,25 +541,26 @@ TEST(ElementTable, AggregateStateCodesFollowTheMemberLists)
 
 TEST(ElementTable, LatticeTypeCodesFollowTheMemberLists)
 {
-    const Symbols hexagonal = InZOrder({"H", "He", "Be", "N", "Mg", "Sc", "Ti", "Co", "Zn", "Se", "Y", "Zr", "Tc", "Ru",
-                                        "Cd", "Te", "La", "Pr", "Nd", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Lu", "Hf",
-                                        "Re", "Os", "Tl"});
+    const Symbols hexagonal =
+        InZOrder({"H",  "He", "Be", "N",  "Mg", "Sc", "Ti", "Co", "Zn", "Se", "Y",  "Zr", "Tc", "Ru", "Cd",
+                  "Te", "La", "Pr", "Nd", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Lu", "Hf", "Re", "Os", "Tl"});
     EXPECT_EQ(hexagonal.size(), 30u);
-    ExpectCodes(INT_FIELD(latticeType),
-                {
-                    {0, InZOrder({"O", "P", "Mn"})},
-                    {1, InZOrder({"Ne", "Al", "Ar", "Ca", "Ni", "Cu", "Kr", "Sr", "Rh", "Pd", "Ag", "Xe", "Ce", "Yb",
-                                  "Ir", "Pt", "Au", "Pb", "Rn", "Ac", "Th"})},
-                    {2, InZOrder({"Li", "Na", "K", "V", "Cr", "Fe", "Rb", "Nb", "Mo", "Cs", "Ba", "Eu", "Ta", "W", "Fr"})},
-                    {3, hexagonal},
-                    {4, InZOrder({"B", "In", "Sn", "Pa"})},
-                    {5, InZOrder({"F", "Pu"})},
-                    {6, InZOrder({"C", "Si", "Ge"})},
-                    {7, InZOrder({"S", "Cl", "Ga", "Br", "I", "U", "Np"})},
-                    {8, InZOrder({"As", "Sb", "Sm", "Hg", "Bi"})},
-                    {9, {"Po"}},
-                    {MISSING_VALUE, Joined({InZOrder({"Pm", "At", "Ra", "Am"}), Range("Cm", "Uuo")})},
-                });
+    ExpectCodes(
+        INT_FIELD(latticeType),
+        {
+            {0, InZOrder({"O", "P", "Mn"})},
+            {1, InZOrder({"Ne", "Al", "Ar", "Ca", "Ni", "Cu", "Kr", "Sr", "Rh", "Pd", "Ag",
+                          "Xe", "Ce", "Yb", "Ir", "Pt", "Au", "Pb", "Rn", "Ac", "Th"})},
+            {2, InZOrder({"Li", "Na", "K", "V", "Cr", "Fe", "Rb", "Nb", "Mo", "Cs", "Ba", "Eu", "Ta", "W", "Fr"})},
+            {3, hexagonal},
+            {4, InZOrder({"B", "In", "Sn", "Pa"})},
+            {5, InZOrder({"F", "Pu"})},
+            {6, InZOrder({"C", "Si", "Ge"})},
+            {7, InZOrder({"S", "Cl", "Ga", "Br", "I", "U", "Np"})},
+            {8, InZOrder({"As", "Sb", "Sm", "Hg", "Bi"})},
+            {9, {"Po"}},
+            {MISSING_VALUE, Joined({InZOrder({"Pm", "At", "Ra", "Am"}), Range("Cm", "Uuo")})},
+        });
 }
 
 TEST(ElementTable, LatticeFloatsAreSetExactlyWhereTheLatticeUsesThem)
@@ -537,7 +584,8 @@ TEST(ElementTable, LatticeFloatsAreSetExactlyWhereTheLatticeUsesThem)
             if (u.latticeType == element.latticeType)
                 used = u;
         }
-        const bool ratioKnown = std::find(withoutRatio.begin(), withoutRatio.end(), element.symbol) == withoutRatio.end();
+        const bool ratioKnown =
+            std::find(withoutRatio.begin(), withoutRatio.end(), element.symbol) == withoutRatio.end();
         EXPECT_EQ(element.latticeCA != MISSING_VALUE, used.ca && ratioKnown);
         EXPECT_EQ(element.latticeAlpha != MISSING_VALUE, used.alpha);
         EXPECT_EQ(element.latticeBA != MISSING_VALUE, used.ba);
@@ -632,7 +680,7 @@ TEST(ElementTable, OnlyBoilingPointAndAbsorptionPlotsReachBelowMissingValue)
         if (yMin - 0.2 * (yMax - yMin) < MISSING_VALUE)
             reaching.push_back(field.name);
     }
-    EXPECT_EQ(reaching, (std::vector<std::string> {"boilingPoint", "absorptionCrossSection"}));
+    EXPECT_EQ(reaching, (std::vector<std::string>{"boilingPoint", "absorptionCrossSection"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SaveBitmapImage through real files: every format round trips, failures leave the old file.
+#include "ImageExport.h"
 #include "BBitmap.h"
 #include "BBitmapStream.h"
 #include "BFile.h"
@@ -8,10 +9,9 @@
 #include "BView.h"
 #include "BWindow.h"
 #include "Entry.h"
-#include "ImageExport.h"
 #include "KitTesting.h"
-#include "TemporaryDirectory.h"
 #include "SavePanelMessages.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -105,10 +105,7 @@ std::string ReadBytes(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::set<std::string> EntriesOf(const fs::path& directory)
 {
@@ -262,8 +259,8 @@ TEST_F(ImageExportTest, CompressionSettingsShrinkLosslessFilesAndKeepThePixels)
             extension.AddInt32("compression", settings[i]);
             BBitmap* bitmap = plot.release();
             BBitmapStream stream(bitmap);
-            EXPECT_EQ(BTranslatorRoster::Default()->Translate(TranslatorFor(row.format), &stream, &extension,
-                                                              &file, row.format),
+            EXPECT_EQ(BTranslatorRoster::Default()->Translate(TranslatorFor(row.format), &stream, &extension, &file,
+                                                              row.format),
                       B_OK);
             stream.DetachBitmap(&bitmap);
             plot.reset(bitmap);

@@ -2,18 +2,18 @@
 // and of the JPEG translator's settings: save_panel_screenshot OUTPUT_DIR writes save-panel.png,
 // save-panel-menu.png and translator-settings.png there.
 #include "BApplication.h"
+#include "BMenu.h"
 #include "BMenuField.h"
 #include "BMessage.h"
 #include "BMessenger.h"
+#include "BWindow.h"
 #include "Entry.h"
 #include "KitTesting.h"
-#include "TemporaryDirectory.h"
 #include "SavePanelMessages.h"
+#include "TemporaryDirectory.h"
+#include "TranslationDefs.h"
 #include "TranslatorMenuItem.h"
 #include "TranslatorSavePanel.h"
-#include "BMenu.h"
-#include "BWindow.h"
-#include "TranslationDefs.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,9 +66,9 @@ int main(int argc, char** argv)
     KitTesting::WaitUntil([] { return false; }, LISTING_WAIT_MS);
 
     auto* field = dynamic_cast<BMenuField*>(panel.Window()->FindView("FormatMenuField"));
-    const bool saved = KitTesting::SaveScreenshot(panel.Window(), (output / "save-panel.png").string()) &&
-                       field != nullptr &&
-                       KitTesting::SaveScreenshotWithMenu(panel.Window(), field, (output / "save-panel-menu.png").string());
+    const bool saved =
+        KitTesting::SaveScreenshot(panel.Window(), (output / "save-panel.png").string()) && field != nullptr &&
+        KitTesting::SaveScreenshotWithMenu(panel.Window(), field, (output / "save-panel-menu.png").string());
     bool settingsShown = false;
     for (int32 i = 0; field != nullptr && i < field->Menu()->CountItems(); ++i) {
         auto* item = dynamic_cast<TranslatorMenuItem*>(field->Menu()->ItemAt(i));

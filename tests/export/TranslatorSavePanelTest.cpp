@@ -1,5 +1,6 @@
 // The translator save panel through the real dialog: its format menu, its confirmation
 // message, its settings windows and where its controls sit.
+#include "TranslatorSavePanel.h"
 #include "BApplication.h"
 #include "BButton.h"
 #include "BMenu.h"
@@ -10,13 +11,12 @@
 #include "BTranslatorRoster.h"
 #include "BWindow.h"
 #include "Entry.h"
+#include "ImageExport.h"
 #include "KitTesting.h"
-#include "TemporaryDirectory.h"
 #include "SavePanelMessages.h"
 #include "StatusText.h"
+#include "TemporaryDirectory.h"
 #include "TranslatorMenuItem.h"
-#include "ImageExport.h"
-#include "TranslatorSavePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -267,14 +267,14 @@ TEST_F(SavePanelTest, ScaleIsOneTimesAtFirstAndTheChoiceHoldsForTheNextPanel)
         EXPECT_EQ(scale, row.sent);
     }
     // The plot's own formats have no scale to choose; a bitmap format has again.
-    for (const auto& [format, enabled] : {std::pair(B_SVG_FORMAT, false), std::pair(B_CSV_FORMAT, false),
-                                          std::pair(B_PNG_FORMAT, true)}) {
+    for (const auto& [format, enabled] :
+         {std::pair(B_SVG_FORMAT, false), std::pair(B_CSV_FORMAT, false), std::pair(B_PNG_FORMAT, true)}) {
         ChooseMenuItem(Item(IndexOfFormat(format)));
         EXPECT_EQ(scaleField->IsEnabled(), enabled) << IndexOfFormat(format);
     }
     // A panel made later starts with the scale chosen last, while the program runs.
-    TranslatorSavePanel later("TranslatorSavePanel", nullptr, nullptr, 0, false, new BMessage(MSG_SAVE_FILE),
-                              nullptr, false, true);
+    TranslatorSavePanel later("TranslatorSavePanel", nullptr, nullptr, 0, false, new BMessage(MSG_SAVE_FILE), nullptr,
+                              false, true);
     EXPECT_EQ(later.Scale(), 4);
     ChooseMenuItem(scales->ItemAt(0));
     EXPECT_EQ(panel->Scale(), 1);

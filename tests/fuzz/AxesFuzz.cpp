@@ -34,8 +34,7 @@ double Number(FuzzedDataProvider& input)
     case 1:
         return std::numeric_limits<double>::quiet_NaN();
     case 2:
-        return input.ConsumeBool() ? std::numeric_limits<double>::infinity()
-                                   : -std::numeric_limits<double>::infinity();
+        return input.ConsumeBool() ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
     case 3:
         return double(input.ConsumeIntegralInRange(-40, 40));
     default:
@@ -63,8 +62,7 @@ void Exercise(ClipCheckingCore& core, FuzzedDataProvider& input)
             const double xmin = Number(input), xmax = Number(input);
             const double ymin = Number(input), ymax = Number(input);
             const int just = input.ConsumeIntegralInRange(-1, 2);
-            const int axis = input.ConsumeBool() ? input.PickValueInArray(AXIS_CODES)
-                                                 : input.ConsumeIntegral<int>();
+            const int axis = input.ConsumeBool() ? input.PickValueInArray(AXIS_CODES) : input.ConsumeIntegral<int>();
             core.plenv(xmin, xmax, ymin, ymax, just, axis);
             break;
         }
@@ -110,7 +108,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     SetAlertRunner([](const AlertRecord&) { return 0; });
     if (!ClipCheckingCore().FontLoaded())
-        std::abort();  // the target needs the generated font: build target fonts
+        std::abort(); // the target needs the generated font: build target fonts
     return 0;
 }
 

@@ -16,10 +16,7 @@ namespace {
 // A core on a device like the graph window's plot view, with the glyph fetch in reach.
 class FuzzCore : public BPLCore {
 public:
-    FuzzCore()
-    {
-        plP_setupDevice(GRAPH_PLOT_DEVICE, FontLoading::Skip);
-    }
+    FuzzCore() { plP_setupDevice(GRAPH_PLOT_DEVICE, FontLoading::Skip); }
 
     // Fetches every glyph the index could name, then writes and marks with whatever loaded.
     void Exercise()
@@ -48,9 +45,8 @@ void RemoveInput() { std::remove(inputPath.c_str()); }
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     SetAlertRunner([](const AlertRecord&) { return 0; });
-    inputPath = (std::filesystem::temp_directory_path() /
-                 ("orvanel-font-fuzz-" + std::to_string(getpid()) + ".fnt"))
-                    .string();
+    inputPath =
+        (std::filesystem::temp_directory_path() / ("orvanel-font-fuzz-" + std::to_string(getpid()) + ".fnt")).string();
     std::atexit(RemoveInput);
     setenv("ORVANEL_STANDARD_FONT", inputPath.c_str(), 1);
     return 0;

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     SetAlertRunner([](const AlertRecord&) { return 0; });
     core = std::make_unique<FuzzCore>();
     if (!core->FontLoaded())
-        std::abort();  // the target needs the generated font: build target fonts
+        std::abort(); // the target needs the generated font: build target fonts
     return 0;
 }
 

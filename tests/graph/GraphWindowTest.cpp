@@ -5,25 +5,25 @@
 #include "BMenuField.h"
 #include "BMenuItem.h"
 #include "BMessage.h"
-#include "BScreen.h"
-#include "Entry.h"
-#include "TranslatorMenuItem.h"
-#include "TranslatorSavePanel.h"
 #include "BPopUpMenu.h"
+#include "BScreen.h"
 #include "ElementsGraphView.h"
 #include "ElementsGraphWindow.h"
+#include "Entry.h"
 #include "KitTesting.h"
 #include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
-#include "TemporaryDirectory.h"
 #include "PropertyTable.h"
+#include "TemporaryDirectory.h"
+#include "TranslatorMenuItem.h"
+#include "TranslatorSavePanel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <cmath>
 #include <string>
 
 using namespace KitTesting;
@@ -42,7 +42,10 @@ protected:
     }
 
     // Pops the property menu up with a click and clicks property n, as the user does.
-    void Choose(PlotPropertyIndex n) { ASSERT_TRUE(ChooseFromMenuField(view->PropertyField(), PROPERTY_TABLE[n].menuLabel)); }
+    void Choose(PlotPropertyIndex n)
+    {
+        ASSERT_TRUE(ChooseFromMenuField(view->PropertyField(), PROPERTY_TABLE[n].menuLabel));
+    }
 
     void Mark(int32 z)
     {
@@ -95,8 +98,9 @@ TEST_F(GraphWindowTest, EveryPropertyPlotsItsSeriesAndShowsItsLabel)
         SCOPED_TRACE(PROPERTY_TABLE[n].menuLabel);
         Choose(PlotPropertyIndex(n));
         EXPECT_STREQ(view->PropertyField()->MenuLabel(), PROPERTY_TABLE[n].menuLabel);
-        EXPECT_TRUE(view->PropertyMenu()->ItemAt(view->PropertyMenu()->IndexOf(
-                                                     view->PropertyMenu()->FindItem(PropertyCode(PlotPropertyIndex(n)))))
+        EXPECT_TRUE(view->PropertyMenu()
+                        ->ItemAt(view->PropertyMenu()->IndexOf(
+                            view->PropertyMenu()->FindItem(PropertyCode(PlotPropertyIndex(n)))))
                         ->IsMarked());
         int32 expected = 0;
         for (int32 i = 0; i < 118; ++i)
@@ -206,7 +210,7 @@ TEST_F(GraphWindowTest, RangesOfTheReferenceData)
     EXPECT_NEAR(low, 3, 1e-9);
     EXPECT_NEAR(high, 4, 1e-9);
 
-    Choose(ELECTRICAL_CONDUCTIVITY);  // electrical conductivity, still logarithmic
+    Choose(ELECTRICAL_CONDUCTIVITY); // electrical conductivity, still logarithmic
     std::tie(low, high) = WorldY();
     EXPECT_NEAR(low, -24, 1e-9);
     EXPECT_NEAR(high, 0, 1e-9);
@@ -214,15 +218,15 @@ TEST_F(GraphWindowTest, RangesOfTheReferenceData)
     Choose(LATTICE_BA_RATIO);
     EXPECT_EQ(plot->PointCount(), 7);
 
-    Choose(INCOHERENT_CROSS_SECTION);  // incoherent section: zeros stay in the series, the log plot leaves them out
+    Choose(INCOHERENT_CROSS_SECTION); // incoherent section: zeros stay in the series, the log plot leaves them out
     EXPECT_EQ(std::count(plot->YValues().begin(), plot->YValues().end(), 0.0), 10);
     std::tie(low, high) = WorldY();
     EXPECT_NEAR(low, -4, 1e-9);
 
-    Click(view->LogCheckBox());  // back to linear
+    Click(view->LogCheckBox()); // back to linear
     std::tie(low, high) = WorldY();
     EXPECT_LT(low, 0);
-    Choose(COHERENT_SCATTERING_LENGTH);  // coherent scattering length: negative values on the linear plot
+    Choose(COHERENT_SCATTERING_LENGTH); // coherent scattering length: negative values on the linear plot
     EXPECT_LT(plot->YMin(), 0);
 }
 
@@ -396,10 +400,10 @@ TEST_F(GraphWindowTest, CloseShortcutLeavesTheUnclosableWindow)
 TEST_F(GraphWindowTest, ElementsWithoutAHeightGetNoMark)
 {
     AlertRecorder alerts;
-    Choose(ELECTRICAL_CONDUCTIVITY);  // electrical conductivity: hydrogen has none
+    Choose(ELECTRICAL_CONDUCTIVITY); // electrical conductivity: hydrogen has none
     Mark(1);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);
-    Choose(INCOHERENT_CROSS_SECTION);  // incoherent section: carbon 0.001, helium 0
+    Choose(INCOHERENT_CROSS_SECTION); // incoherent section: carbon 0.001, helium 0
     Click(view->LogCheckBox());
     Mark(2);
     EXPECT_EQ(CountPixels(plot->Bitmap(), MARK), 0);

@@ -178,7 +178,7 @@ TEST_F(PlotExportTest, CsvHasOneRowPerElementWithTheValueAsPlotted)
     BMessage ratio(PropertyCode(LATTICE_BA_RATIO));
     plot.MessageReceived(&ratio);
     plot.DisplayProperty(PropertyCode(LATTICE_BA_RATIO), 16);
-    plot.DisplayProperty(PropertyCode(LATTICE_BA_RATIO), 26);  // no value: no mark
+    plot.DisplayProperty(PropertyCode(LATTICE_BA_RATIO), 26); // no value: no mark
     const std::string csv = ReadFile(Write(B_CSV_FORMAT, 1, "ratio.csv"));
     std::vector<std::string> lines;
     std::istringstream in(csv);

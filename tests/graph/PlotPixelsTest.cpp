@@ -1,7 +1,7 @@
 // Pixels of the property plot's bitmap: colours, the box, markers at their points, goldens.
 #include "BBitmap.h"
-#include "BitmapDevice.h"
 #include "BMessage.h"
+#include "BitmapDevice.h"
 #include "ElementData.h"
 #include "KitTesting.h"
 #include "P_VIZEzor.h"
@@ -24,7 +24,7 @@ constexpr rgb_color GREY = {150, 150, 150, 255};
 constexpr rgb_color BLUE = {0, 0, 255, 255};
 constexpr rgb_color RED = {255, 0, 0, 255};
 constexpr rgb_color MARK = {0, 130, 255, 255};
-constexpr int32 HEIGHT = GRAPH_PLOT_DEVICE.height;  // bitmap rows 0..396, physical y upwards
+constexpr int32 HEIGHT = GRAPH_PLOT_DEVICE.height; // bitmap rows 0..396, physical y upwards
 
 int32 Nearest(double v) { return int32(v >= 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5)); }
 
@@ -99,7 +99,7 @@ TEST_F(PlotPixelsTest, BoxInTheStandardViewportAndMarkersAtTheirPoints)
         SCOPED_TRACE(plot.XValues()[size_t(i)]);
         EXPECT_TRUE(ColorNear(PixelOf(plot.XValues()[size_t(i)], plot.YValues()[size_t(i)]), RED, 3));
     }
-    EXPECT_GT(CountPixels(plot.Bitmap(), GREY), 20);  // the axis labels
+    EXPECT_GT(CountPixels(plot.Bitmap(), GREY), 20); // the axis labels
 }
 
 TEST_F(PlotPixelsTest, MarkInItsColourAtTheElement)
@@ -183,11 +183,23 @@ void Choose(P_VIZEzor& plot, uint32 code)
 const PictureCase PICTURES[] = {
     {"initial title", [](P_VIZEzor&) {}},
     {"density", [](P_VIZEzor& p) { Choose(p, PropertyCode(DENSITY)); }},
-    {"density log", [](P_VIZEzor& p) { p.logScale = true; Choose(p, PropertyCode(DENSITY)); }},
+    {"density log",
+     [](P_VIZEzor& p) {
+         p.logScale = true;
+         Choose(p, PropertyCode(DENSITY));
+     }},
     // The second plot's labels sit against the standard viewport the first one left.
-    {"second plot", [](P_VIZEzor& p) { Choose(p, PropertyCode(MELTING_POINT)); Choose(p, PropertyCode(DENSITY)); }},
-    {"two marks", [](P_VIZEzor& p) { Choose(p, PropertyCode(DENSITY)); p.DisplayProperty(PropertyCode(DENSITY), 26);
-                       p.DisplayProperty(PropertyCode(DENSITY), 79); }},
+    {"second plot",
+     [](P_VIZEzor& p) {
+         Choose(p, PropertyCode(MELTING_POINT));
+         Choose(p, PropertyCode(DENSITY));
+     }},
+    {"two marks",
+     [](P_VIZEzor& p) {
+         Choose(p, PropertyCode(DENSITY));
+         p.DisplayProperty(PropertyCode(DENSITY), 26);
+         p.DisplayProperty(PropertyCode(DENSITY), 79);
+     }},
 };
 
 TEST(PlotRender, DrawnAgainAtScaleOneIsThePictureOnScreen)

@@ -1,5 +1,6 @@
 // The element info window as the user meets it: opened from a table button, read from its
 // views and rows, its groups collapsed and expanded, its "Show Element" button pressed.
+#include "ElementsInfoWindow.h"
 #include "BApplication.h"
 #include "BButton.h"
 #include "BClipboard.h"
@@ -9,11 +10,10 @@
 #include "BStringView.h"
 #include "ElementButton.h"
 #include "ElementData.h"
-#include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
-#include "OrvanelMessages.h"
 #include "OrvanelApp.h"
+#include "OrvanelMessages.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 
@@ -215,12 +215,20 @@ TEST_F(InfoWindowFromTable, HeaderOfTheSymbolBoxAndTheName)
         std::vector<std::string> texts;
     } cases[] = {
         {26, {"56", "26", "Fe", "At. wt: 55.847", "dens: 7.86", "Iron", "(German: Eisen)", "Discovery date: n/a"}},
-        {118, {"n/a", "118", "Uuo", "At. wt:n/a", "dens:n/a", "Unnunoctium", "(German: Unnunoctium)", "Discovery date: n/a"}},
+        {118,
+         {"n/a", "118", "Uuo", "At. wt:n/a", "dens:n/a", "Unnunoctium", "(German: Unnunoctium)",
+          "Discovery date: n/a"}},
         // Gases are held and shown in g/l.
-        {1, {"1", "1", "H", "At. wt: 1.00794", "dens: 0.0899 g/l", "Hydrogen", "(German: Wasserstoff)", "Discovery date: 1766"}},
+        {1,
+         {"1", "1", "H", "At. wt: 1.00794", "dens: 0.0899 g/l", "Hydrogen", "(German: Wasserstoff)",
+          "Discovery date: 1766"}},
         // The table's German names are Latin-1.
-        {42, {"98", "42", "Mo", "At. wt: 95.94", "dens: 10.22", "Molybdenum", "(German: Molybd\u00e4n)", "Discovery date: 1778"}},
-        {55, {"133", "55", "Cs", "At. wt: 132.905", "dens: 1.873", "Cesium", "(German: C\u00e4sium)", "Discovery date: 1860"}},
+        {42,
+         {"98", "42", "Mo", "At. wt: 95.94", "dens: 10.22", "Molybdenum", "(German: Molybd\u00e4n)",
+          "Discovery date: 1778"}},
+        {55,
+         {"133", "55", "Cs", "At. wt: 132.905", "dens: 1.873", "Cesium", "(German: C\u00e4sium)",
+          "Discovery date: 1860"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Z " + std::to_string(c.z));
@@ -242,7 +250,7 @@ TEST_F(InfoWindowFromTable, HeaderLayoutFontsAndListFrame)
     const std::vector<BStringView*> texts = FindViews<BStringView>(window);
     ASSERT_EQ(texts.size(), 8u);
     const BRect frames[] = {
-        BRect(2, 2, 22, 15), BRect(2, 17, 22, 30), BRect(24, 7, 54, 25), BRect(2, 30, 85, 45),
+        BRect(2, 2, 22, 15),  BRect(2, 17, 22, 30),  BRect(24, 7, 54, 25),   BRect(2, 30, 85, 45),
         BRect(2, 45, 85, 60), BRect(90, 5, 312, 25), BRect(90, 27, 210, 42), BRect(90, 52, 210, 67),
     };
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -562,44 +570,43 @@ TEST_F(InfoWindowFromTable, ContextMenuCopiesTheRowOrEverything)
     // Rows under a collapsed group are copied too.
     list->Collapse(list->ItemAt(ShownIndexOf(window, "Chemical Properties")));
     ASSERT_TRUE(ChooseFromContextMenu(list, lattice, "Copy all"));
-    EXPECT_EQ(ClipboardText(),
-              "Name\tIron\n"
-              "Symbol\tFe\n"
-              "Atomic number\t26\n"
-              "Mass number\t56\n"
-              "At. wt\t55.847\n"
-              "dens\t7.86\n"
-              "German\tEisen\n"
-              "Discovery date\tn/a\n"
-              "General Properties\n"
-              "Abundance in Lithosphere\t41000 ppm\n"
-              "Aggregate state (normal)\tsolid\n"
-              "Atomic Properties\n"
-              "Atomic number Z\t26\n"
-              "Atomic mass number A\t56\n"
-              "Atomic mass\t55.847 g/gmol\n"
-              "1st Ionization energy\t7.87 eV\n"
-              "Atomic volume\t7.1 cm3/gmol\n"
-              "Atomic radius\t1.72 A\n"
-              "Covalent radius\t1.17 A\n"
-              "Material Data\n"
-              "Density\t7.86 g/ccm\n"
-              "Melting point\t1809 K\n"
-              "Boiling point\t3135 K\n"
-              "Electrical conductivity\t99300 /(Ohm.cm)\n"
-              "Thermal conductivity\t0.802 W/(cm.K)\n"
-              "Specific heat\t0.44 J/(g.K)\n"
-              "Crystal Structure\n"
-              "Lattice type\tBCC\n"
-              "Lattice spacing\t2.87 A\n"
-              "Neutron Scattering\n"
-              "Coherent scattering length\t9.54e-13 cm\n"
-              "Incoherent cross section\t0.39 barn\n"
-              "Absorption @ 1.8A\t2.56 barn\n"
-              "Chemical Properties\n"
-              "Electroneg. (Allred)\t1.6\n"
-              "Electroneg. (Pauling)\t1.83\n"
-              "Electroneg. (Pearson)\t4.06 eV\n");
+    EXPECT_EQ(ClipboardText(), "Name\tIron\n"
+                               "Symbol\tFe\n"
+                               "Atomic number\t26\n"
+                               "Mass number\t56\n"
+                               "At. wt\t55.847\n"
+                               "dens\t7.86\n"
+                               "German\tEisen\n"
+                               "Discovery date\tn/a\n"
+                               "General Properties\n"
+                               "Abundance in Lithosphere\t41000 ppm\n"
+                               "Aggregate state (normal)\tsolid\n"
+                               "Atomic Properties\n"
+                               "Atomic number Z\t26\n"
+                               "Atomic mass number A\t56\n"
+                               "Atomic mass\t55.847 g/gmol\n"
+                               "1st Ionization energy\t7.87 eV\n"
+                               "Atomic volume\t7.1 cm3/gmol\n"
+                               "Atomic radius\t1.72 A\n"
+                               "Covalent radius\t1.17 A\n"
+                               "Material Data\n"
+                               "Density\t7.86 g/ccm\n"
+                               "Melting point\t1809 K\n"
+                               "Boiling point\t3135 K\n"
+                               "Electrical conductivity\t99300 /(Ohm.cm)\n"
+                               "Thermal conductivity\t0.802 W/(cm.K)\n"
+                               "Specific heat\t0.44 J/(g.K)\n"
+                               "Crystal Structure\n"
+                               "Lattice type\tBCC\n"
+                               "Lattice spacing\t2.87 A\n"
+                               "Neutron Scattering\n"
+                               "Coherent scattering length\t9.54e-13 cm\n"
+                               "Incoherent cross section\t0.39 barn\n"
+                               "Absorption @ 1.8A\t2.56 barn\n"
+                               "Chemical Properties\n"
+                               "Electroneg. (Allred)\t1.6\n"
+                               "Electroneg. (Pauling)\t1.83\n"
+                               "Electroneg. (Pearson)\t4.06 eV\n");
 }
 
 TEST_F(InfoWindowFromTable, MenuKeyOpensTheContextMenuOfTheSelectedRow)
@@ -609,7 +616,7 @@ TEST_F(InfoWindowFromTable, MenuKeyOpensTheContextMenuOfTheSelectedRow)
     PropertyListView* list = ListOf(window);
     struct Case {
         const char* opening;
-        const char* inMenu;  // keys typed into the menu the opening key pops up
+        const char* inMenu; // keys typed into the menu the opening key pops up
         std::string copied;
     };
     const Case cases[] = {
@@ -719,9 +726,9 @@ TEST(InfoWindowSources, RowsSayWhereTheirValueComesFrom)
         {61, "Incoherent cross section", std::string("Pm-147: ") + ORIGINAL},
         {26, "Incoherent cross section", ORIGINAL},
         {16, "Lattice type",
-         std::string("lattice type: ") + ORIGINAL
-             + "\nc/a: python3-periodictable 1.6: crystal structures after Ashcroft and Mermin"
-             + "\nb/a: python3-periodictable 1.6: crystal structures after Ashcroft and Mermin"},
+         std::string("lattice type: ") + ORIGINAL +
+             "\nc/a: python3-periodictable 1.6: crystal structures after Ashcroft and Mermin" +
+             "\nb/a: python3-periodictable 1.6: crystal structures after Ashcroft and Mermin"},
         {33, "Lattice type", std::string("lattice type: ") + ORIGINAL + "\nalpha: " + ORIGINAL},
         {1, "Lattice type", std::string("lattice type: ") + ORIGINAL},
     };

@@ -1,10 +1,10 @@
 // PropertyItem's drawing, read back from the pixels of a real view: backgrounds, text colours
 // and the two columns.
+#include "PropertyItem.h"
 #include "BApplication.h"
 #include "BStringItem.h"
 #include "BWindow.h"
 #include "KitTesting.h"
-#include "PropertyItem.h"
 #include "PropertyListView.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +170,8 @@ TEST_F(PropertyItemDrawing, BackgroundBySelectionAndCompleteness)
         const Pixels pixels = Draw(item, c.complete, true);
         // Past both texts, and the row's corners.
         for (const BPoint& p : {BPoint(ROW.right - 2, ROW.top + 1), ROW.LeftTop(), ROW.RightBottom()})
-            EXPECT_EQ(pixels.ColorAt(int32(p.x), int32(p.y)), c.background) << Describe(pixels.ColorAt(int32(p.x), int32(p.y)));
+            EXPECT_EQ(pixels.ColorAt(int32(p.x), int32(p.y)), c.background)
+                << Describe(pixels.ColorAt(int32(p.x), int32(p.y)));
         // Nothing is painted outside the row.
         EXPECT_EQ(pixels.ColorAt(int32(ROW.left) - 1, int32(ROW.top)), WHITE);
         EXPECT_EQ(pixels.ColorAt(int32(ROW.left), int32(ROW.bottom) + 1), WHITE);
@@ -238,7 +239,8 @@ TEST_F(PropertyItemDrawing, ValueStartsAt150WhateverTheLabel)
         if (label == longLabel) {
             // The label is wider than 146 and really runs on under the value.
             EXPECT_GT(canvas->StringWidth(longLabel.c_str()), 146);
-            EXPECT_TRUE(LeftmostInk(pixels, int32(ROW.left) + 160, baseline, int32(ROW.bottom), AnyBlueInk, WHITE).has_value());
+            EXPECT_TRUE(
+                LeftmostInk(pixels, int32(ROW.left) + 160, baseline, int32(ROW.bottom), AnyBlueInk, WHITE).has_value());
         }
     }
     EXPECT_EQ(starts[0], starts[1]);
@@ -300,7 +302,7 @@ TEST_F(PropertyItemDrawing, EmptyTextsDrawNothing)
     struct Case {
         const char* label;
         const char* value;
-        int32 from;   // the column that must stay blank from here to the row's right edge
+        int32 from; // the column that must stay blank from here to the row's right edge
         int32 to;
     } cases[] = {
         {"", "", int32(ROW.left), int32(ROW.right)},
@@ -361,7 +363,7 @@ protected:
     BWindow* window = nullptr;
     PropertyListView* list = nullptr;
     BStringItem* heading = nullptr;
-    std::vector<FrameRecordingItem*> rows;   // in list order
+    std::vector<FrameRecordingItem*> rows; // in list order
 };
 
 TEST_F(PropertyListDrawing, ValuesOfOneLevelLineUp)
@@ -377,8 +379,8 @@ TEST_F(PropertyListDrawing, ValuesOfOneLevelLineUp)
         EXPECT_EQ(drawn.bottom, frame.bottom);
         EXPECT_GT(drawn.left, frame.left);
         EXPECT_EQ(drawn.right, frame.right);
-        const std::optional<int32> start = LeftmostInk(
-            pixels, 0, int32(frame.top), int32(frame.bottom) - 3, AnyBlackInk, WHITE);
+        const std::optional<int32> start =
+            LeftmostInk(pixels, 0, int32(frame.top), int32(frame.bottom) - 3, AnyBlackInk, WHITE);
         ASSERT_TRUE(start.has_value());
         EXPECT_GE(*start, int32(drawn.left) + 150);
         EXPECT_LE(*start, int32(drawn.left) + 152);

@@ -32,8 +32,8 @@ public:
     void MessageReceived(BMessage* message) override
     {
         if (message->what == MSG_ASK) {
-            answer = (new BAlert("", "Replace it?", "Cancel", "Replace", nullptr, B_WIDTH_AS_USUAL,
-                                 B_WARNING_ALERT))->Go();
+            answer =
+                (new BAlert("", "Replace it?", "Cancel", "Replace", nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT))->Go();
             log->push_back("answered " + std::to_string(answer));
             return;
         }
@@ -57,8 +57,8 @@ int32 GoWithToolkitBox(BAlert* alert, const std::function<void(const ShownAlert&
 
 TEST(Alert, TextIsShownAsPlainTextAndTheTitleStaysEmpty)
 {
-    for (const char* text : {"No element name <b>Fe</b> founded!", "No element name <img src=\"/dev/zero\"> founded!",
-                             "a & b <br> c"}) {
+    for (const char* text :
+         {"No element name <b>Fe</b> founded!", "No element name <img src=\"/dev/zero\"> founded!", "a & b <br> c"}) {
         ShownAlert seen;
         GoWithToolkitBox(new BAlert("", text, "OK"), [&](const ShownAlert& shown) {
             seen = shown;
@@ -81,12 +81,9 @@ TEST(Alert, EscapeAndTheCloseBoxAnswerCancelOrTheOnlyButton)
     const auto escape = [] { PressAlertKey(AlertKey::Escape); };
     const auto enter = [] { PressAlertKey(AlertKey::Return); };
     const Case cases[] = {
-        {{"Cancel", "Replace"}, escape, 0},
-        {{"Cancel", "Replace"}, CloseShownAlert, 0},
-        {{"Cancel", "Replace"}, enter, 1},
-        {{"OK"}, escape, 0},
-        {{"OK"}, CloseShownAlert, 0},
-        {{"Oh?"}, enter, 0},
+        {{"Cancel", "Replace"}, escape, 0}, {{"Cancel", "Replace"}, CloseShownAlert, 0},
+        {{"Cancel", "Replace"}, enter, 1},  {{"OK"}, escape, 0},
+        {{"OK"}, CloseShownAlert, 0},       {{"Oh?"}, enter, 0},
     };
     for (const Case& c : cases) {
         auto* alert = new BAlert("", "question", c.buttons[0], c.buttons.size() > 1 ? c.buttons[1] : nullptr);

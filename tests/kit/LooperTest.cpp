@@ -26,8 +26,7 @@ class RecordingWindow : public BWindow {
 public:
     RecordingWindow(const char* title, bool agrees, std::vector<std::string>* log)
         : BWindow(BRect(10, 10, 200, 100), title, B_TITLED_WINDOW, 0), agrees(agrees), log(log)
-    {
-    }
+    {}
     ~RecordingWindow() override { log->push_back(std::string("deleted ") + Title()); }
     bool QuitRequested() override
     {
@@ -42,7 +41,7 @@ public:
 
 TEST(Looper, PostedMessagesArriveLaterInOrder)
 {
-    std::vector<std::string> log;  // outlives the application, which deletes the windows
+    std::vector<std::string> log; // outlives the application, which deletes the windows
     BApplication app("application/x-vnd.test-looper");
     auto* window = new RecordingWindow("w", true, &log);
     window->PostMessage(1);
@@ -54,7 +53,7 @@ TEST(Looper, PostedMessagesArriveLaterInOrder)
 
 TEST(Looper, MessagesToAHandlerThatLeftAreDropped)
 {
-    std::vector<std::string> log;  // outlives the application, which deletes the windows
+    std::vector<std::string> log; // outlives the application, which deletes the windows
     BApplication app("application/x-vnd.test-looper");
     auto* window = new RecordingWindow("w", true, &log);
     RecordingHandler handler("h");
@@ -69,7 +68,7 @@ TEST(Looper, MessagesToAHandlerThatLeftAreDropped)
 
 TEST(Looper, LockIsRecursive)
 {
-    std::vector<std::string> log;  // outlives the application, which deletes the windows
+    std::vector<std::string> log; // outlives the application, which deletes the windows
     BApplication app("application/x-vnd.test-looper");
     auto* window = new RecordingWindow("w", true, &log);
     EXPECT_TRUE(window->Lock());

@@ -85,7 +85,7 @@ TEST_F(OutlineList, AddUnderInsertsDirectlyBeneathOneLevelDown)
         BListItem* superitem;
         bool hasSubitems;
     } cases[] = {
-        {a, 0, nullptr, true}, {a1, 1, a, true},  {a1x, 2, a1, false}, {a1y, 2, a1, false},
+        {a, 0, nullptr, true}, {a1, 1, a, true},      {a1x, 2, a1, false}, {a1y, 2, a1, false},
         {a2, 1, a, false},     {b, 0, nullptr, true}, {b1, 1, b, false},
     };
     for (const Case& c : cases) {

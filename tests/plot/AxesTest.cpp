@@ -43,15 +43,12 @@ public:
 
 // How far the ticks along one edge reach to either side of it, by position along the edge.
 struct Reach {
-    int lo = 0;  // towards smaller coordinates: below or left, as a negative number
-    int hi = 0;  // towards larger coordinates: above or right
+    int lo = 0; // towards smaller coordinates: below or left, as a negative number
+    int hi = 0; // towards larger coordinates: above or right
     bool operator==(const Reach&) const = default;
 };
 
-void PrintTo(const Reach& r, std::ostream* os)
-{
-    *os << "[" << r.lo << ", " << r.hi << "]";
-}
+void PrintTo(const Reach& r, std::ostream* os) { *os << "[" << r.lo << ", " << r.hi << "]"; }
 
 enum class Edge { Horizontal, Vertical };
 
@@ -100,8 +97,8 @@ TEST(PlotAxesTicks, IntervalAndMinorCountFollowTheRange)
 {
     struct Row {
         double vmin, vmax;
-        double tick;  // given
-        int nsub;     // given
+        double tick; // given
+        int nsub;    // given
         double expectedTick;
         int expectedNsub;
     };
@@ -243,9 +240,21 @@ TEST(PlotAxesLabels, LabelNeverOverflowsTheBuffer)
     constexpr int GUARD = 16;
     constexpr char FILL = 0x5a;
     const double inf = std::numeric_limits<double>::infinity();
-    const double values[] = {0.0, -0.0, 1.0, -1.0, 123456789.123456789, DBL_MIN, -DBL_MIN,
-                             std::numeric_limits<double>::denorm_min(), DBL_MAX, -DBL_MAX, inf,
-                             -inf, std::numeric_limits<double>::quiet_NaN(), 1e38, -1e-38};
+    const double values[] = {0.0,
+                             -0.0,
+                             1.0,
+                             -1.0,
+                             123456789.123456789,
+                             DBL_MIN,
+                             -DBL_MIN,
+                             std::numeric_limits<double>::denorm_min(),
+                             DBL_MAX,
+                             -DBL_MAX,
+                             inf,
+                             -inf,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             1e38,
+                             -1e-38};
     const int precisions[] = {INT_MIN, -1, 0, 1, 17, 29, 30, 31, 1000, INT_MAX};
     const int scales[] = {INT_MIN, -400, -308, -1, 0, 1, 308, 400, INT_MAX};
     AxesCore core;
@@ -259,11 +268,10 @@ TEST(PlotAxesLabels, LabelNeverOverflowsTheBuffer)
                         core.plform(value, scale, prec, buffer, logarithmic, fixed);
                         const bool terminated = std::memchr(buffer, '\0', LABEL_SIZE) != nullptr;
                         const bool guardIntact =
-                            std::all_of(buffer + LABEL_SIZE, buffer + sizeof buffer,
-                                        [](char c) { return c == FILL; });
+                            std::all_of(buffer + LABEL_SIZE, buffer + sizeof buffer, [](char c) { return c == FILL; });
                         if (!terminated || !guardIntact) {
-                            ADD_FAILURE() << "value " << value << " prec " << prec << " scale "
-                                          << scale << " log " << logarithmic << " fixed " << fixed;
+                            ADD_FAILURE() << "value " << value << " prec " << prec << " scale " << scale << " log "
+                                          << logarithmic << " fixed " << fixed;
                             return;
                         }
                     }
@@ -282,7 +290,7 @@ TEST(PlotAxesLabels, ExtremeWindowsLabelWithinTheBuffer)
         {0, 1e-300, -1e300, 1e300},
         {1e300, -1e300, 0, 5e-324},
         {-1e150, -1e150 + 1e140, 1e-30, 2e-30},
-        {-40, 40, -300, 300},  // used with "l": decades far beyond the fixed form
+        {-40, 40, -300, 300}, // used with "l": decades far beyond the fixed form
         {1e15, 1e15 + 1, -1e-15, 1e-15},
     };
     const char* options[] = {"bcnst", "bcfnstv", "bclnst", "bcflnstv", "abcgmnst", "bcghlmnstiv"};
@@ -324,11 +332,9 @@ TEST(PlotAxesFrame, TicksPointIntoTheBoxOrOutWithI)
     auto px = [&](double t) { return probe.plP_wcpcx(t); };
     auto py = [&](double t) { return probe.plP_wcpcy(t); };
     const auto xMajors = {0.0, 20.0, 40.0, 60.0, 80.0, 100.0};
-    const auto xMinors = {5.0, 10.0, 15.0, 25.0, 30.0, 35.0, 45.0, 50.0, 55.0, 65.0, 70.0,
-                          75.0, 85.0, 90.0, 95.0};
+    const auto xMinors = {5.0, 10.0, 15.0, 25.0, 30.0, 35.0, 45.0, 50.0, 55.0, 65.0, 70.0, 75.0, 85.0, 90.0, 95.0};
     const auto yMajors = {0.0, 0.2, 0.4, 0.6, 0.8, 1.0};
-    const auto yMinors = {0.05, 0.1, 0.15, 0.25, 0.3, 0.35, 0.45, 0.5, 0.55, 0.65, 0.7, 0.75,
-                          0.85, 0.9, 0.95};
+    const auto yMinors = {0.05, 0.1, 0.15, 0.25, 0.3, 0.35, 0.45, 0.5, 0.55, 0.65, 0.7, 0.75, 0.85, 0.9, 0.95};
     struct Row {
         const char* name;
         const char* xopt;
@@ -373,7 +379,7 @@ TEST(PlotAxesFrame, EachEdgeIsOnePenPathFromCornerToCorner)
         const char* xopt;
         const char* yopt;
         DevicePoint from, to;
-        int dx, dy;  // the direction the path walks in
+        int dx, dy; // the direction the path walks in
     };
     const Row rows[] = {
         {"bottom, left to right", "bst", "", {BOX_XMIN, BOX_YMIN}, {BOX_XMAX, BOX_YMIN}, 1, 0},
@@ -410,8 +416,7 @@ TEST(PlotAxesFrame, CallerIntervalsAreKept)
     auto px = [&](double t) { return core.plP_wcpcx(t); };
     EXPECT_EQ(TicksOn(core.calls, Edge::Horizontal, BOX_YMIN),
               Merge(Expected(px, {0, 25, 50, 75, 100}, {0, MAJOR}),
-                    Expected(px, {5, 10, 15, 20, 30, 35, 40, 45, 55, 60, 65, 70, 80, 85, 90, 95},
-                             {0, MINOR})));
+                    Expected(px, {5, 10, 15, 20, 30, 35, 40, 45, 55, 60, 65, 70, 80, 85, 90, 95}, {0, MINOR})));
 }
 
 TEST(PlotAxesFrame, FirstTickLiesAboveTheLowerLimitAndTheUpperLimitIsTicked)
@@ -425,8 +430,7 @@ TEST(PlotAxesFrame, FirstTickLiesAboveTheLowerLimitAndTheUpperLimitIsTicked)
     auto px = [&](double t) { return core.plP_wcpcx(t); };
     EXPECT_EQ(TicksOn(core.calls, Edge::Horizontal, BOX_YMIN),
               Merge(Expected(px, {20, 40, 60, 80, 100}, {0, MAJOR}),
-                    Expected(px, {5, 10, 15, 25, 30, 35, 45, 50, 55, 65, 70, 75, 85, 90, 95},
-                             {0, MINOR})));
+                    Expected(px, {5, 10, 15, 25, 30, 35, 45, 50, 55, 65, 70, 75, 85, 90, 95}, {0, MINOR})));
 }
 
 TEST(PlotAxesFrame, TickLengthsAreRoundedPixelsAtLeastOne)
@@ -445,8 +449,7 @@ TEST(PlotAxesFrame, TickLengthsAreRoundedPixelsAtLeastOne)
         core.MutableState().minorTickLength = row.mm;
         core.plbox("bst", 50, 2, "", 0, 0);
         auto px = [&](double t) { return core.plP_wcpcx(t); };
-        EXPECT_EQ(TicksOn(core.calls, Edge::Horizontal, BOX_YMIN),
-                  Expected(px, {0, 25, 50, 75, 100}, {0, row.pixels}));
+        EXPECT_EQ(TicksOn(core.calls, Edge::Horizontal, BOX_YMIN), Expected(px, {0, 25, 50, 75, 100}, {0, row.pixels}));
     }
 }
 
@@ -456,7 +459,7 @@ TEST(PlotAxesFrame, AxisLinesCrossTheOriginWithTicksToBothSides)
         const char* name;
         const char* xopt;
         const char* yopt;
-        double ymin;  // the y window is ymin..1, the x window -50..50
+        double ymin; // the y window is ymin..1, the x window -50..50
         bool xLine, yLine;
     };
     const Row rows[] = {
@@ -479,10 +482,10 @@ TEST(PlotAxesFrame, AxisLinesCrossTheOriginWithTicksToBothSides)
         const auto segments = Segments(core.calls);
         // An axis line is a pen path from one edge of the box to the other.
         auto path = [&](DevicePoint from, DevicePoint to) {
-            const bool starts = std::any_of(segments.begin(), segments.end(),
-                                            [&](const auto& s) { return s.first == from; });
-            const bool ends = std::any_of(segments.begin(), segments.end(),
-                                          [&](const auto& s) { return s.second == to; });
+            const bool starts =
+                std::any_of(segments.begin(), segments.end(), [&](const auto& s) { return s.first == from; });
+            const bool ends =
+                std::any_of(segments.begin(), segments.end(), [&](const auto& s) { return s.second == to; });
             return starts && ends;
         };
         EXPECT_EQ(path({BOX_XMIN, short(y0)}, {BOX_XMAX, short(y0)}), row.xLine);
@@ -497,7 +500,7 @@ TEST(PlotAxesFrame, AxisLinesCrossTheOriginWithTicksToBothSides)
             EXPECT_FALSE(ticks.empty());
             for (const auto& [at, reach] : ticks) {
                 if (at == y0)
-                    continue;  // where the x axis line crosses
+                    continue; // where the x axis line crosses
                 EXPECT_EQ(reach.hi, -reach.lo) << "tick at " << at;
             }
         }
@@ -530,12 +533,17 @@ TEST(PlotAxesFrame, GridLinesStayOffTheWindowEnds)
         const char* xopt;
         const char* yopt;
         double ymin, ymax;
-        std::vector<double> xLines, yLines;  // world positions, in drawing order
+        std::vector<double> xLines, yLines; // world positions, in drawing order
     };
     const Row rows[] = {
         {"major x lines", "g", "", 0, 1, {20, 40, 60, 80}, {}},
-        {"major and minor x lines", "gh", "", 0, 1,
-         {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95}, {}},
+        {"major and minor x lines",
+         "gh",
+         "",
+         0,
+         1,
+         {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95},
+         {}},
         {"h alone draws nothing", "h", "", 0, 1, {}, {}},
         {"major y lines", "", "g", 0, 1, {}, {0.2, 0.4, 0.6, 0.8}},
     };
@@ -605,7 +613,7 @@ TEST(PlotAxesLabels, LabelsAreWrittenBesideTheirTicks)
         const char* side;
         double disp;
         At at;
-        double where;  // world position on that axis, or the position along the side
+        double where; // world position on that axis, or the position along the side
         double just;
         std::string text;
     };
@@ -614,7 +622,7 @@ TEST(PlotAxesLabels, LabelsAreWrittenBesideTheirTicks)
         double xmin, xmax, ymin, ymax;
         const char* xopt;
         const char* yopt;
-        const char* xframe;  // the same options without the labels
+        const char* xframe; // the same options without the labels
         const char* yframe;
         std::vector<Label> labels;
     };
@@ -624,8 +632,7 @@ TEST(PlotAxesLabels, LabelsAreWrittenBesideTheirTicks)
             out.push_back({side, disp, At::X, t, 0.5, text});
         return out;
     };
-    auto ys = [](const char* side, double disp, double just,
-                 std::vector<std::pair<double, std::string>> ticks) {
+    auto ys = [](const char* side, double disp, double just, std::vector<std::pair<double, std::string>> ticks) {
         std::vector<Label> out;
         for (auto& [t, text] : ticks)
             out.push_back({side, disp, At::Y, t, just, text});
@@ -635,10 +642,10 @@ TEST(PlotAxesLabels, LabelsAreWrittenBesideTheirTicks)
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    const std::vector<std::pair<double, std::string>> x100 = {
-        {0, "0"}, {20, "20"}, {40, "40"}, {60, "60"}, {80, "80"}, {100, "100"}};
-    const std::vector<std::pair<double, std::string>> y1 = {
-        {0, "0.0"}, {0.2, "0.2"}, {0.4, "0.4"}, {0.6, "0.6"}, {0.8, "0.8"}, {1.0, "1.0"}};
+    const std::vector<std::pair<double, std::string>> x100 = {{0, "0"},   {20, "20"}, {40, "40"},
+                                                              {60, "60"}, {80, "80"}, {100, "100"}};
+    const std::vector<std::pair<double, std::string>> y1 = {{0, "0.0"},   {0.2, "0.2"}, {0.4, "0.4"},
+                                                            {0.6, "0.6"}, {0.8, "0.8"}, {1.0, "1.0"}};
 
     const Row rows[] = {
         {"below and left, along the axis", 0, 100, 0, 1, "bcnst", "bcnst", "bcst", "bcst",

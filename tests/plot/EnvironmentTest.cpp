@@ -151,15 +151,9 @@ TEST(PlotEnvironment, AxisCodeSelectsTheBoxOptions)
         const char* yopt;
     };
     const Row rows[] = {
-        {-1, "bc", "bc"},
-        {0, "bcnst", "bcnstv"},
-        {1, "abcnst", "abcnstv"},
-        {2, "abcgnst", "abcgnstv"},
-        {10, "bclnst", "bcnstv"},
-        {11, "bclnst", "abcnstv"},
-        {20, "bcnst", "bclnstv"},
-        {21, "bcnst", "abclnstv"},
-        {30, "bclnst", "bclnstv"},
+        {-1, "bc", "bc"},           {0, "bcnst", "bcnstv"},    {1, "abcnst", "abcnstv"},
+        {2, "abcgnst", "abcgnstv"}, {10, "bclnst", "bcnstv"},  {11, "bclnst", "abcnstv"},
+        {20, "bcnst", "bclnstv"},   {21, "bcnst", "abclnstv"}, {30, "bclnst", "bclnstv"},
     };
     std::vector<std::vector<DeviceCall>> drawings;
     for (const Row& row : rows) {

@@ -37,19 +37,19 @@ constexpr signed char MARK = 64;
 // A core with the font internals open to the tests.
 class FontCore : public RecordingCore {
 public:
-    using BPLCore::charsPerFont;
     using BPLCore::charset;
+    using BPLCore::charsPerFont;
     using BPLCore::fontCount;
     using BPLCore::fontLoaded;
     using BPLCore::fontLookup;
     using BPLCore::glyphIndex;
     using BPLCore::glyphIndexLength;
-    using BPLCore::plcvec;
     using BPLCore::pdf_close;
     using BPLCore::pdf_finit;
     using BPLCore::pdf_rd_2bytes;
     using BPLCore::pdf_rd_2nbytes;
     using BPLCore::pdf_rdx;
+    using BPLCore::plcvec;
     using BPLCore::plGetName;
     using BPLCore::plLibOpen;
     using BPLCore::strcat_delim;
@@ -64,14 +64,14 @@ public:
 ::testing::AssertionResult HoldsNoFont(const FontCore& core)
 {
     if (core.fontLoaded == 0 && core.fontLookup == nullptr && core.glyphIndex == nullptr &&
-        core.strokeBuffer == nullptr && core.fontCount == 0 && core.charsPerFont == 0 &&
-        core.glyphIndexLength == 0 && core.strokeBufferLength == 0)
+        core.strokeBuffer == nullptr && core.fontCount == 0 && core.charsPerFont == 0 && core.glyphIndexLength == 0 &&
+        core.strokeBufferLength == 0)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "fontLoaded " << core.fontLoaded << ", tables " << (core.fontLookup != nullptr)
-           << (core.glyphIndex != nullptr) << (core.strokeBuffer != nullptr) << ", fontCount "
-           << core.fontCount << ", charsPerFont " << core.charsPerFont << ", glyphIndexLength "
-           << core.glyphIndexLength << ", strokeBufferLength " << core.strokeBufferLength;
+    return ::testing::AssertionFailure() << "fontLoaded " << core.fontLoaded << ", tables "
+                                         << (core.fontLookup != nullptr) << (core.glyphIndex != nullptr)
+                                         << (core.strokeBuffer != nullptr) << ", fontCount " << core.fontCount
+                                         << ", charsPerFont " << core.charsPerFont << ", glyphIndexLength "
+                                         << core.glyphIndexLength << ", strokeBufferLength " << core.strokeBufferLength;
 }
 
 // ---- font-set images ----
@@ -92,8 +92,7 @@ FontImage MakeImage(uint16_t header, std::vector<int16_t> lookup, std::vector<in
 FontImage SmallFont()
 {
     return MakeImage(0x0103, {1, 0, 2}, {1, 6},
-                     {0, 0, -2, 2, -1, 0, 1, 0, MARK, MARK,
-                      0, 0, -3, 3, 0, -1, 0, 1, MARK, MARK});
+                     {0, 0, -2, 2, -1, 0, 1, 0, MARK, MARK, 0, 0, -3, 3, 0, -1, 0, 1, MARK, MARK});
 }
 
 // The same glyphs with codes 0 and 2 swapped, to tell two loaded files apart.
@@ -185,10 +184,7 @@ protected:
     ScopedEnvironment librarySetting{"ORVANEL_FONT_LIBDIR", libraryDir.string()};
 
     // Where plLibOpen's second attempt looks for a file: library folder, "/", path as given.
-    fs::path BelowLibrary(const fs::path& path) const
-    {
-        return fs::path(libraryDir.string() + "/" + path.string());
-    }
+    fs::path BelowLibrary(const fs::path& path) const { return fs::path(libraryDir.string() + "/" + path.string()); }
 };
 
 } // namespace
@@ -202,8 +198,8 @@ TEST(FontReader, ReadsLittleEndianValues)
         std::vector<uint8_t> bytes;
         int status;
         uint16_t value;
-        long filePosition;    // a file reader advances by 2 whatever it read
-        long bufferPosition;  // a buffer reader advances by the bytes it read
+        long filePosition;   // a file reader advances by 2 whatever it read
+        long bufferPosition; // a buffer reader advances by the bytes it read
     };
     const Row rows[] = {
         {"low byte first", {0x34, 0x12}, 0, 0x1234, 2, 2},
@@ -276,7 +272,7 @@ TEST(FontReader, CloseAcceptsNullAndFreesTheBufferOfABufferReader)
     EXPECT_EQ(core.pdf_close(nullptr), 0);
     PDFstrm* reader = new PDFstrm;
     reader->buffer = new uint8_t[4];
-    EXPECT_EQ(core.pdf_close(reader), 0);  // frees both: the sanitizer build checks it
+    EXPECT_EQ(core.pdf_close(reader), 0); // frees both: the sanitizer build checks it
 }
 
 // ---- path names ----
@@ -314,7 +310,7 @@ TEST(FontPaths, GetNameReplacesThePreviousResult)
 {
     char* name = nullptr;
     FontCore::plGetName("/first", "", "a", &name);
-    FontCore::plGetName("/second", "", "b", &name);  // frees "/first/a"
+    FontCore::plGetName("/second", "", "b", &name); // frees "/first/a"
     EXPECT_STREQ(name, "/second/b");
     delete[] name;
 }
@@ -346,7 +342,7 @@ TEST_F(FontLoading, FixedPathIsUsedEvenWhenTheLibraryFolderHoldsOneToo)
     core.plfntld(0);
     EXPECT_TRUE(ShowedNone(alerts));
     ASSERT_EQ(core.fontLoaded, 1);
-    EXPECT_EQ(core.GlyphOf(1, 0), 1);  // SmallFont, not OtherSmallFont
+    EXPECT_EQ(core.GlyphOf(1, 0), 1); // SmallFont, not OtherSmallFont
 }
 
 TEST_F(FontLoading, LibraryFolderIsTriedWhenTheFixedPathDoesNotOpen)
@@ -371,8 +367,7 @@ TEST_F(FontLoading, NeitherPathOpensSaysSoOnStderrAndInTheAlert)
         CapturedStderr captured;
         core.plfntld(set);
         std::string requested = (set == 0 ? standardPath : extendedPath).string();
-        EXPECT_EQ(captured.Text(),
-                  "\nCannot open library file: " + requested + "\n");
+        EXPECT_EQ(captured.Text(), "\nCannot open library file: " + requested + "\n");
         EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
         EXPECT_TRUE(HoldsNoFont(core));
         EXPECT_EQ(core.charset, set);
@@ -463,7 +458,7 @@ TEST_F(DefaultFontLookup, DataFoldersAreSearchedInOrderAndRelativeEntriesSkipped
     struct Row {
         const char* name;
         std::string dataDirs;
-        int glyphOfCode0;  // 1: SmallFont, 2: OtherSmallFont
+        int glyphOfCode0; // 1: SmallFont, 2: OtherSmallFont
     };
     const Row rows[] = {
         {"first that has it", first.string() + ":" + second.string(), 1},
@@ -585,7 +580,7 @@ TEST_F(FontLoading, AnotherSetReplacesTheTablesAndAFurtherRequestDoesNothing)
     core.plfntld(1);
     ASSERT_EQ(core.fontLoaded, 1);
     EXPECT_EQ(core.charset, 1);
-    EXPECT_EQ(core.GlyphOf(1, 0), 2);  // the extended file's
+    EXPECT_EQ(core.GlyphOf(1, 0), 2); // the extended file's
 
     fs::remove(extendedPath);
     core.plfntld(1);
@@ -615,7 +610,7 @@ TEST_F(FontLoading, ReleaseLeavesNoFontAndALaterLoadReadsAgain)
     core.plfntld(0);
     core.plfontrel();
     EXPECT_TRUE(HoldsNoFont(core));
-    core.plfontrel();  // nothing loaded: does nothing
+    core.plfontrel(); // nothing loaded: does nothing
     EXPECT_TRUE(HoldsNoFont(core));
 
     WriteFile(standardPath, OtherSmallFont().Bytes());
@@ -697,8 +692,8 @@ TEST_F(FontLoading, DamagedFilesLoadNothingAndSayWhy)
         FontCore core;
         core.plfntld(0);
         EXPECT_TRUE(ShowedOnly(alerts, PLEXIT,
-                               "plfntld: font file is truncated or corrupt: " + standardPath.string() +
-                                   " (" + row.fault + ")"));
+                               "plfntld: font file is truncated or corrupt: " + standardPath.string() + " (" +
+                                   row.fault + ")"));
         EXPECT_TRUE(HoldsNoFont(core));
         EXPECT_EQ(core.charset, 0);
     }
@@ -765,7 +760,7 @@ TEST_F(FontLoading, AFailedSwitchLeavesNoFontRatherThanTheOldOne)
     EXPECT_TRUE(HoldsNoFont(core));
     EXPECT_EQ(core.charset, 1);
 
-    core.plfntld(0);  // the standard set is not loaded any more: read again
+    core.plfntld(0); // the standard set is not loaded any more: read again
     EXPECT_EQ(core.fontLoaded, 1);
     EXPECT_EQ(core.charset, 0);
 }
@@ -790,10 +785,22 @@ struct GlyphShape {
     {
         return std::any_of(strokes.begin(), strokes.end(), [](const auto& s) { return s.size() >= 2; });
     }
-    int MinY() const { return Extreme([](Point p) { return p.y; }, true); }
-    int MaxY() const { return Extreme([](Point p) { return p.y; }, false); }
-    int MinX() const { return Extreme([](Point p) { return p.x; }, true); }
-    int MaxX() const { return Extreme([](Point p) { return p.x; }, false); }
+    int MinY() const
+    {
+        return Extreme([](Point p) { return p.y; }, true);
+    }
+    int MaxY() const
+    {
+        return Extreme([](Point p) { return p.y; }, false);
+    }
+    int MinX() const
+    {
+        return Extreme([](Point p) { return p.x; }, true);
+    }
+    int MaxX() const
+    {
+        return Extreme([](Point p) { return p.x; }, false);
+    }
 
 private:
     template <typename F>
@@ -898,8 +905,8 @@ TEST_P(GeneratedFontSet, HasEveryCodeOfFourFontsWithCentredMarkersAndLettersOnTh
         EXPECT_GE(capital.MaxY(), 19);
         EXPECT_LE(capital.MaxY(), 22);
         EXPECT_LT(Decode(core, core.GlyphOf(font, 'g')).MinY(), 0);
-        EXPECT_EQ(Decode(core, core.GlyphOf(font, 128 + 7)).MinY(), 0);  // capital theta
-        EXPECT_LT(Decode(core, core.GlyphOf(font, 128 + 24 + 1)).MinY(), 0);  // small beta
+        EXPECT_EQ(Decode(core, core.GlyphOf(font, 128 + 7)).MinY(), 0);      // capital theta
+        EXPECT_LT(Decode(core, core.GlyphOf(font, 128 + 24 + 1)).MinY(), 0); // small beta
     }
 
     // Every data point is drawn with code 0, the marked element with code 9.
@@ -910,6 +917,4 @@ TEST_P(GeneratedFontSet, HasEveryCodeOfFourFontsWithCentredMarkersAndLettersOnTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GeneratedFontSet, ::testing::Values("plstnd5.fnt", "plxtnd5.fnt"),
-                         [](const auto& info) {
-                             return std::string(info.param).substr(0, 7);
-                         });
+                         [](const auto& info) { return std::string(info.param).substr(0, 7); });

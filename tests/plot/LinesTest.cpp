@@ -36,8 +36,7 @@ protected:
             x.push_back(p.x);
             y.push_back(p.y);
         }
-        core.plP_pllclp(x.data(), y.data(), int(points.size()), rect.xmin, rect.xmax, rect.ymin,
-                        rect.ymax);
+        core.plP_pllclp(x.data(), y.data(), int(points.size()), rect.xmin, rect.xmax, rect.ymin, rect.ymax);
     }
 
     Point Pen() const { return {core.State().penX, core.State().penY}; }
@@ -100,8 +99,8 @@ TEST(PlotClipline, ClipsOneSegmentInPlace)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         int x1 = row.in[0], y1 = row.in[1], x2 = row.in[2], y2 = row.in[3];
-        const int rejected = RecordingCore::clipline(&x1, &y1, &x2, &y2, row.rect.xmin,
-                                                     row.rect.xmax, row.rect.ymin, row.rect.ymax);
+        const int rejected =
+            RecordingCore::clipline(&x1, &y1, &x2, &y2, row.rect.xmin, row.rect.xmax, row.rect.ymin, row.rect.ymax);
         ASSERT_EQ(rejected, row.rejected);
         if (rejected)
             continue;
@@ -125,15 +124,13 @@ TEST(PlotClipline, CornerTouchMovesTheStartBeforeRejecting)
 TEST_F(PlotClip, PolylineReenteringBecomesTwoCalls)
 {
     Draw({{10, 10}, {50, 50}, {150, 50}, {160, 60}, {90, 60}});
-    EXPECT_EQ(core.calls, (std::vector<DeviceCall>{Polyline({{10, 10}, {50, 50}, {100, 50}}),
-                                                   Line(100, 60, 90, 60)}));
+    EXPECT_EQ(core.calls, (std::vector<DeviceCall>{Polyline({{10, 10}, {50, 50}, {100, 50}}), Line(100, 60, 90, 60)}));
 }
 
 TEST_F(PlotClip, PolylineInsideIsOneCallWithAllPoints)
 {
     Draw({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {50, 50}});
-    EXPECT_EQ(core.calls, (std::vector<DeviceCall>{
-                              Polyline({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {50, 50}})}));
+    EXPECT_EQ(core.calls, (std::vector<DeviceCall>{Polyline({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {50, 50}})}));
 }
 
 TEST_F(PlotClip, SingleSegmentIsOneLineCall)
@@ -146,8 +143,7 @@ TEST_F(PlotClip, RejectedSegmentsKeepTheRunOpen)
 {
     // Out along the right edge and back to where the run stopped: still one stretch.
     Draw({{10, 10}, {100, 50}, {150, 50}, {100, 50}, {90, 60}});
-    EXPECT_EQ(core.calls,
-              (std::vector<DeviceCall>{Polyline({{10, 10}, {100, 50}, {90, 60}})}));
+    EXPECT_EQ(core.calls, (std::vector<DeviceCall>{Polyline({{10, 10}, {100, 50}, {90, 60}})}));
 }
 
 TEST_F(PlotClip, ClippedSegmentsJoinOnlyWhereTheirStartMeetsTheRunEnd)
@@ -158,8 +154,7 @@ TEST_F(PlotClip, ClippedSegmentsJoinOnlyWhereTheirStartMeetsTheRunEnd)
     // Re-entering at (100, 60), away from the run's end (100, 50): a new call.
     core.calls.clear();
     Draw({{90, 50}, {150, 50}, {150, 60}, {90, 60}, {80, 70}});
-    EXPECT_EQ(core.calls, (std::vector<DeviceCall>{Line(90, 50, 100, 50),
-                                                   Polyline({{100, 60}, {90, 60}, {80, 70}})}));
+    EXPECT_EQ(core.calls, (std::vector<DeviceCall>{Line(90, 50, 100, 50), Polyline({{100, 60}, {90, 60}, {80, 70}})}));
 }
 
 TEST_F(PlotClip, InsideTestAcceptsBoundsInEitherOrder)
@@ -229,8 +224,7 @@ TEST_F(PlotClip, LongPolylinesGoInChunksThatShareTheirBoundaryPoint)
         ASSERT_EQ(segments.size(), points.size() - 1);
         for (size_t i = 0; i < segments.size(); ++i) {
             EXPECT_EQ(segments[i].first, (DevicePoint{short(points[i].x), short(points[i].y)}));
-            EXPECT_EQ(segments[i].second,
-                      (DevicePoint{short(points[i + 1].x), short(points[i + 1].y)}));
+            EXPECT_EQ(segments[i].second, (DevicePoint{short(points[i + 1].x), short(points[i + 1].y)}));
         }
         EXPECT_EQ(Pen().x, points.back().x);
         EXPECT_EQ(Pen().y, points.back().y);
@@ -261,8 +255,8 @@ TEST(PlotPen, PhysicalDrawsStartAtThePenAndClipToTheClipRectangle)
     core.plP_movphy(0, 75);
     core.plP_draphy(200, 75);
 
-    EXPECT_EQ(core.calls, (std::vector<DeviceCall>{Line(10, 20, 30, 40), Line(30, 40, 400, 40),
-                                                   Line(50, 75, 100, 75)}));
+    EXPECT_EQ(core.calls,
+              (std::vector<DeviceCall>{Line(10, 20, 30, 40), Line(30, 40, 400, 40), Line(50, 75, 100, 75)}));
     EXPECT_EQ(core.State().penX, 200);
     EXPECT_EQ(core.State().penY, 75);
 }
@@ -357,7 +351,6 @@ public:
 };
 
 } // namespace
-
 
 TEST(PlotLineAllocation, DrawingAllocatesNothing)
 {

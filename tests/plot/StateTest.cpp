@@ -92,18 +92,12 @@ TEST(PlotTransforms, EachAxisUsesItsOwnFields)
         double expected;
     };
     const Row rows[] = {
-        {"dcpcx", [&] { return core.plP_dcpcx(0.5); }, 300},
-        {"dcpcy", [&] { return core.plP_dcpcy(0.5); }, 200},
-        {"pcdcx", [&] { return core.plP_pcdcx(200); }, 0.25},
-        {"pcdcy", [&] { return core.plP_pcdcy(125); }, 0.25},
-        {"mmpcx", [&] { return core.plP_mmpcx(10); }, 140},
-        {"mmpcy", [&] { return core.plP_mmpcy(10); }, 70},
-        {"dcmmx", [&] { return core.plP_dcmmx(1); }, 100},
-        {"dcmmy", [&] { return core.plP_dcmmy(1); }, 150},
-        {"mmdcx", [&] { return core.plP_mmdcx(50); }, 0.5},
-        {"mmdcy", [&] { return core.plP_mmdcy(75); }, 0.5},
-        {"dcscx", [&] { return core.plP_dcscx(0.75); }, 0.5},
-        {"dcscy", [&] { return core.plP_dcscy(0.125); }, 0.25},
+        {"dcpcx", [&] { return core.plP_dcpcx(0.5); }, 300},  {"dcpcy", [&] { return core.plP_dcpcy(0.5); }, 200},
+        {"pcdcx", [&] { return core.plP_pcdcx(200); }, 0.25}, {"pcdcy", [&] { return core.plP_pcdcy(125); }, 0.25},
+        {"mmpcx", [&] { return core.plP_mmpcx(10); }, 140},   {"mmpcy", [&] { return core.plP_mmpcy(10); }, 70},
+        {"dcmmx", [&] { return core.plP_dcmmx(1); }, 100},    {"dcmmy", [&] { return core.plP_dcmmy(1); }, 150},
+        {"mmdcx", [&] { return core.plP_mmdcx(50); }, 0.5},   {"mmdcy", [&] { return core.plP_mmdcy(75); }, 0.5},
+        {"dcscx", [&] { return core.plP_dcscx(0.75); }, 0.5}, {"dcscy", [&] { return core.plP_dcscy(0.125); }, 0.25},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -265,10 +259,8 @@ TEST(PlotSubpages, SubpagesCountRowByRowFromTheTopLeft)
     };
     // Three across, two down on 400 x 300 pixels.
     const Row rows[] = {
-        {1, 0.0, 1 / 3.0, 0.5, 1.0, 0, 133, 150, 300},
-        {2, 1 / 3.0, 2 / 3.0, 0.5, 1.0, 133, 267, 150, 300},
-        {3, 2 / 3.0, 1.0, 0.5, 1.0, 267, 400, 150, 300},
-        {4, 0.0, 1 / 3.0, 0.0, 0.5, 0, 133, 0, 150},
+        {1, 0.0, 1 / 3.0, 0.5, 1.0, 0, 133, 150, 300},   {2, 1 / 3.0, 2 / 3.0, 0.5, 1.0, 133, 267, 150, 300},
+        {3, 2 / 3.0, 1.0, 0.5, 1.0, 267, 400, 150, 300}, {4, 0.0, 1 / 3.0, 0.0, 0.5, 0, 133, 0, 150},
         {6, 2 / 3.0, 1.0, 0.0, 0.5, 267, 400, 0, 150},
     };
     RecordingCore core;
@@ -360,8 +352,7 @@ TEST(PlotLevels, OperationsBelowTheirLevelRefuseAndChangeNothing)
         {"plvpor: Please call plinit first", 0, [](RecordingCore& c) { c.plvpor(0.1, 0.9, 0.1, 0.9); }},
         {"plsvpa: Please call plinit first", 0, [](RecordingCore& c) { c.plsvpa(1, 2, 1, 2); }},
         {"plvsta: Please call plinit first", 0, [](RecordingCore& c) { c.plvsta(); }},
-        {"plvpas: Please call plinit first", 0,
-         [](RecordingCore& c) { c.plvpas(0.1, 0.9, 0.1, 0.9, 1.0); }},
+        {"plvpas: Please call plinit first", 0, [](RecordingCore& c) { c.plvpas(0.1, 0.9, 0.1, 0.9, 1.0); }},
         {"plvasp: Please call plinit first", 0, [](RecordingCore& c) { c.plvasp(1.0); }},
         {"plenv: Please call plinit first", 0, [](RecordingCore& c) { c.plenv(0, 1, 0, 1, 0, 0); }},
         {"plwind: Please set up viewport first", 0, [](RecordingCore& c) { c.plwind(0, 1, 0, 1); }},

@@ -29,38 +29,35 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr signed char MARK = 64;
-constexpr double CRAFTED_HEIGHT = 5.0;  // mm: 0.25 mm = 1 pixel per grid unit
+constexpr double CRAFTED_HEIGHT = 5.0; // mm: 0.25 mm = 1 pixel per grid unit
 constexpr int FONTS = 2;
 constexpr int CODES = 176;
-constexpr int FONT_STRIDE = 256;  // glyph numbers of font f start at 256 (f - 1) + 1
+constexpr int FONT_STRIDE = 256; // glyph numbers of font f start at 256 (f - 1) + 1
 
 // The glyph number the crafted font gives code c of font f.
-short G(int font, int code)
-{
-    return short(FONT_STRIDE * (font - 1) + code + 1);
-}
+short G(int font, int code) { return short(FONT_STRIDE * (font - 1) + code + 1); }
 
 // ---- the crafted font ----
 
 // Record positions (pairs from 1) in the crafted stroke buffer.
-constexpr int BAR = 1;      // v 2, edges -5..5: a bar from (0, 0) to (0, 10)
-constexpr int WIDE = 6;     // v 2, edges -10..10: the same bar; the glyph of '#'
-constexpr int PEN_UP = 11;  // edges -5..5: (-3, 0)-(3, 0), pen up, (0, -3)-(0, 3)
-constexpr int MARK_POINT = 19;  // edges -5..5: (0, 0)-(64, 5), a point whose x is 64
-constexpr int SQUARE = 24;  // edges -7..3 (unused by markers): the square of side 4
-constexpr int LONG_RUN = 32;  // no glyph names it: 130 pairs with no end pair among them
+constexpr int BAR = 1;         // v 2, edges -5..5: a bar from (0, 0) to (0, 10)
+constexpr int WIDE = 6;        // v 2, edges -10..10: the same bar; the glyph of '#'
+constexpr int PEN_UP = 11;     // edges -5..5: (-3, 0)-(3, 0), pen up, (0, -3)-(0, 3)
+constexpr int MARK_POINT = 19; // edges -5..5: (0, 0)-(64, 5), a point whose x is 64
+constexpr int SQUARE = 24;     // edges -7..3 (unused by markers): the square of side 4
+constexpr int LONG_RUN = 32;   // no glyph names it: 130 pairs with no end pair among them
 
 constexpr int LONG_RUN_PAIRS = 130;
-constexpr int GLYPH_COUNT = FONT_STRIDE * (FONTS - 1) + CODES;  // 432
+constexpr int GLYPH_COUNT = FONT_STRIDE * (FONTS - 1) + CODES; // 432
 
 std::vector<signed char> CraftedStrokes()
 {
     std::vector<signed char> s = {
-        2, 0, -5, 5, 0, 0, 0, 10, MARK, MARK,                                 // BAR 1..5
-        2, 0, -10, 10, 0, 0, 0, 10, MARK, MARK,                               // WIDE 6..10
-        0, 0, -5, 5, -3, 0, 3, 0, MARK, 0, 0, -3, 0, 3, MARK, MARK,           // PEN_UP 11..18
-        0, 0, -5, 5, 0, 0, MARK, 5, MARK, MARK,                               // MARK_POINT 19..23
-        0, 0, -7, 3, -2, -2, 2, -2, 2, 2, -2, 2, -2, -2, MARK, MARK,          // SQUARE 24..31
+        2, 0, -5,  5,  0,  0,  0,    10, MARK, MARK,                             // BAR 1..5
+        2, 0, -10, 10, 0,  0,  0,    10, MARK, MARK,                             // WIDE 6..10
+        0, 0, -5,  5,  -3, 0,  3,    0,  MARK, 0,    0,  -3, 0,  3,  MARK, MARK, // PEN_UP 11..18
+        0, 0, -5,  5,  0,  0,  MARK, 5,  MARK, MARK,                             // MARK_POINT 19..23
+        0, 0, -7,  3,  -2, -2, 2,    -2, 2,    2,    -2, 2,  -2, -2, MARK, MARK, // SQUARE 24..31
     };
     // LONG_RUN: a header, then points alternating between (0, 0) and (1, 0).
     s.insert(s.end(), {0, 0, -5, 5});
@@ -97,11 +94,11 @@ std::vector<uint8_t> CraftedFontBytes()
 std::vector<uint8_t> ThreeCodeFontBytes()
 {
     const uint8_t bytes[] = {
-        0x03, 0x01,              // 1 font of 3 codes
-        0x01, 0x00, 0x00, 0x00, 0x02, 0x00,  // lookup
-        0x02, 0x00, 0x01, 0x00, 0x01, 0x00,  // 2 glyphs, both the record at pair 1
-        0x05, 0x00,              // 5 pairs
-        0, 0, 0xfb, 0x05, 0, 0, 0, 10, 64, 64,
+        0x03, 0x01,                         // 1 font of 3 codes
+        0x01, 0x00, 0x00, 0x00, 0x02, 0x00, // lookup
+        0x02, 0x00, 0x01, 0x00, 0x01, 0x00, // 2 glyphs, both the record at pair 1
+        0x05, 0x00,                         // 5 pairs
+        0,    0,    0xfb, 0x05, 0,    0,    0, 10, 64, 64,
     };
     return {std::begin(bytes), std::end(bytes)};
 }
@@ -126,10 +123,7 @@ struct PenPosition {
     bool operator==(const PenPosition&) const = default;
 };
 
-void PrintTo(const PenPosition& p, std::ostream* os)
-{
-    *os << "(" << p.x << "," << p.y << ")";
-}
+void PrintTo(const PenPosition& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
 
 constexpr double HORIZONTAL[4] = {1, 0, 0, 1};
 
@@ -141,8 +135,8 @@ public:
     using BPLCore::fontLookup;
     using BPLCore::glyphIndex;
     using BPLCore::glyphIndexLength;
-    using BPLCore::pldeco;
     using BPLCore::plcvec;
+    using BPLCore::pldeco;
     using BPLCore::plhrsh;
     using BPLCore::plP_stindex;
     using BPLCore::plP_strpos;
@@ -268,7 +262,7 @@ TEST_F(CraftedFontTest, DecodingStopsAfterThreeHundredSymbols)
     EXPECT_EQ(symbols[298], G(1, 'A'));
     EXPECT_EQ(symbols[299], -1);
 
-    const std::string controls(800, '#');  // 400 "##" pairs
+    const std::string controls(800, '#'); // 400 "##" pairs
     EXPECT_EQ(core.Decode(controls.c_str()).size(), 300u);
 }
 
@@ -300,8 +294,11 @@ TEST_F(CraftedFontTest, GlyphFetchRefusesNumbersWithoutARecord)
         int glyph;
     };
     const Row rows[] = {
-        {"0", 0}, {"negative", -1}, {"lowest int", INT_MIN},
-        {"one past the index", GLYPH_COUNT + 1}, {"highest int", INT_MAX},
+        {"0", 0},
+        {"negative", -1},
+        {"lowest int", INT_MIN},
+        {"one past the index", GLYPH_COUNT + 1},
+        {"highest int", INT_MAX},
         {"index entry 0", G(1, 'M')},
     };
     for (const Row& row : rows) {
@@ -393,23 +390,24 @@ TEST_F(CraftedFontTest, StringsStrokeEachGlyphAtItsOriginAndScale)
         {"one glyph", "A", {Line(105, 100, 105, 110)}},
         {"superscript at 0.75, 16 units up, then back",
          "10#u5#d0",
-         {Line(105, 100, 105, 110), Line(115, 100, 115, 110), Line(124, 116, 124, 124),
-          Line(133, 100, 133, 110)}},
+         {Line(105, 100, 105, 110), Line(115, 100, 115, 110), Line(124, 116, 124, 124), Line(133, 100, 133, 110)}},
         {"two levels up: 0.75 x 0.75", "#u#uA", {Line(103, 128, 103, 134)}},
-        {"subscript 16 units down at its own scale", "H#d2#uO",
+        {"subscript 16 units down at its own scale",
+         "H#d2#uO",
          {Line(105, 100, 105, 110), Line(114, 88, 114, 95), Line(123, 100, 123, 110)}},
         {"#b before any glyph moves by 0", "#bA", {Line(105, 100, 105, 110)}},
-        {"backspace by the last width", "AB#bC",
+        {"backspace by the last width",
+         "AB#bC",
          {Line(105, 100, 105, 110), Line(115, 100, 115, 110), Line(115, 100, 115, 110)}},
         {"a missing glyph does not advance", "AMB", {Line(105, 100, 105, 110), Line(115, 100, 115, 110)}},
         {"#( with no digits does not advance", "#(A", {Line(105, 100, 105, 110)}},
         {"a glyph number draws that glyph: 66 is A", "#(66)", {Line(105, 100, 105, 110)}},
         {"## draws one #", "##", {Line(110, 100, 110, 110)}},
         {"#x draws nothing", "#x", {}},
-        {"overline 30 units above the line offset", "#+A#+B",
+        {"overline 30 units above the line offset",
+         "#+A#+B",
          {Line(105, 100, 105, 110), Line(100, 132, 110, 132), Line(115, 100, 115, 110)}},
-        {"underline 5 units below it", "#-A",
-         {Line(105, 100, 105, 110), Line(100, 97, 110, 97)}},
+        {"underline 5 units below it", "#-A", {Line(105, 100, 105, 110), Line(100, 97, 110, 97)}},
         {"pen up starts a new stroke", "X", {Line(102, 100, 108, 100), Line(105, 97, 105, 103)}},
         {"control byte 1 draws code 1", "\x01", {Line(102, 100, 108, 100), Line(105, 97, 105, 103)}},
         {"(64, 5) is a point", "Y", {Line(105, 100, 169, 105)}},
@@ -498,15 +496,15 @@ TEST_F(CraftedFontTest, SideTextPicksTheFirstMatchingRule)
         {"l", 1.0, 0, {Line(40, 245, 30, 245)}},
         {"b", 0.5, 0.5, {Line(200, 20, 200, 30)}},
         {"b", 0.5, 1.0, {Line(195, 20, 195, 30)}},
-        {"b", 0.5, 0.15, {Line(203, 20, 203, 30)}},  // 198.5 is truncated, not rounded
+        {"b", 0.5, 0.15, {Line(203, 20, 203, 30)}}, // 198.5 is truncated, not rounded
         {"l", 0.5, 1.0, {Line(40, 145, 30, 145)}},
         {"lv", 0.5, 1.0, {Line(35, 150, 35, 160)}},
         {"rv", 0.5, 1.0, {Line(355, 150, 355, 160)}},
     };
     SetViewport();
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string("side \"") + row.side + "\" pos " + std::to_string(row.pos) +
-                     " just " + std::to_string(row.just));
+        SCOPED_TRACE(std::string("side \"") + row.side + "\" pos " + std::to_string(row.pos) + " just " +
+                     std::to_string(row.just));
         core.calls.clear();
         core.plmtex(row.side, 2.0, row.pos, row.just, "A");
         EXPECT_EQ(core.calls, row.calls);
@@ -584,7 +582,7 @@ TEST_F(CraftedFontTest, WorldTextRunsAlongTheDirectionInMillimetres)
 {
     struct Row {
         const char* name;
-        double xmax;  // window 0..xmax by 0..45; the point is the window's centre
+        double xmax; // window 0..xmax by 0..45; the point is the window's centre
         double dx, dy, just;
         DeviceCall call;
     };
@@ -612,7 +610,7 @@ TEST_F(CraftedFontTest, WorldTextRunsAlongTheDirectionInMillimetres)
 TEST_F(CraftedFontTest, WorldTextIsClippedLikeTheData)
 {
     SetWindow();
-    core.plptex(-10, 22.5, 1, 0, 0, "A");  // left of the viewport
+    core.plptex(-10, 22.5, 1, 0, 0, "A"); // left of the viewport
     EXPECT_TRUE(core.calls.empty());
 }
 
@@ -636,9 +634,9 @@ TEST_F(CraftedFontTest, MarkersStrokeTheGlyphCentredOnThePoint)
     };
     const Row rows[] = {
         // The square's edges in pair 1 (-7, 3) are not used.
-        {"square", 0,
-         {Line(198, 148, 202, 148), Line(202, 148, 202, 152), Line(202, 152, 198, 152),
-          Line(198, 152, 198, 148)}},
+        {"square",
+         0,
+         {Line(198, 148, 202, 148), Line(202, 148, 202, 152), Line(202, 152, 198, 152), Line(198, 152, 198, 148)}},
         {"pen up", 1, {Line(197, 150, 203, 150), Line(200, 147, 200, 153)}},
         {"no glyph", 2, {}},
         {"dot", -1, {Line(200, 150, 200, 150)}},
@@ -695,7 +693,7 @@ TEST_F(CraftedFontTest, MarkersCheckLevelThenCode)
         core.plpoin(1, &x, &y, code);
         EXPECT_TRUE(ShowedNone(alerts));
     }
-    EXPECT_EQ(core.calls.size(), 1u + 4u + 1u);  // dot, square, the bar of code 127
+    EXPECT_EQ(core.calls.size(), 1u + 4u + 1u); // dot, square, the bar of code 127
 }
 
 // ---- without a usable font ----
@@ -704,7 +702,7 @@ TEST(PlotTextWithoutFont, NothingIsDrawnAndNothingFails)
 {
     struct Row {
         const char* name;
-        bool halfLoaded;  // flag up, tables absent
+        bool halfLoaded; // flag up, tables absent
     };
     for (const Row& row : {Row{"no font", false}, Row{"flag without tables", true}}) {
         SCOPED_TRACE(row.name);
@@ -797,7 +795,10 @@ TEST(PlotTextSearch, CharacterAndSubstringPositions)
         int index;
     };
     const PosRow positions[] = {
-        {"nris", 'n', 0}, {"nris", 's', 3}, {"nris", 'x', -1}, {"nris", 'N', -1},
+        {"nris", 'n', 0},
+        {"nris", 's', 3},
+        {"nris", 'x', -1},
+        {"nris", 'N', -1},
         {"", 'a', -1},
         // The terminator belongs to the string: a font or Greek escape at the end of a
         // string reads it as the letter.
@@ -815,7 +816,7 @@ TEST(PlotTextSearch, CharacterAndSubstringPositions)
     };
     const IndexRow indexes[] = {
         {"lv", "lv", 0}, {"xlv", "lv", 1}, {"lV", "lv", -1}, {"Lv", "LV", -1},
-        {"abc", "", 0}, {"", "", -1}, {"", "a", -1}, {"ab", "abc", -1},
+        {"abc", "", 0},  {"", "", -1},     {"", "a", -1},    {"ab", "abc", -1},
     };
     for (const IndexRow& row : indexes) {
         SCOPED_TRACE(std::string(row.str) + " / " + row.sub);
@@ -828,8 +829,7 @@ TEST(PlotTextSearch, CharacterAndSubstringPositions)
         int found;
     };
     const SearchRow searches[] = {
-        {"bcnst", 'b', 1}, {"BCNST", 'b', 1}, {"bcnst", 'x', 0}, {"bcnst", 'B', 0},
-        {"", 'b', 0}, {"\xe9", 'b', 0},
+        {"bcnst", 'b', 1}, {"BCNST", 'b', 1}, {"bcnst", 'x', 0}, {"bcnst", 'B', 0}, {"", 'b', 0}, {"\xe9", 'b', 0},
     };
     for (const SearchRow& row : searches) {
         SCOPED_TRACE(std::string(row.str) + " / " + char(row.chr));

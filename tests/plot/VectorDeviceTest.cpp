@@ -19,9 +19,9 @@ VectorDevice Sample()
     device.SetColor(BLUE);
     device.StrokeLine(1, 1, 5, 1);
     device.StrokeLine(5, 1, 5, 5);
-    device.StrokeLine(5, 5, 5, 5);  // goes nowhere: adds nothing to the path
+    device.StrokeLine(5, 5, 5, 5); // goes nowhere: adds nothing to the path
     device.SetColor(RED);
-    device.StrokeLine(2, 6, 2, 6);  // a dot
+    device.StrokeLine(2, 6, 2, 6); // a dot
     device.StrokeLine(7, 2, 9, 3);
     return device;
 }

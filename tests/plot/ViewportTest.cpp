@@ -21,20 +21,19 @@ struct PhysBox {
 // Passes when the physical viewport and the clip rectangle are both the given box.
 ::testing::AssertionResult ViewportAndClipAre(const PLState& s, const PhysBox& box)
 {
-    const PhysBox viewport{s.viewportPhysXMin, s.viewportPhysXMax, s.viewportPhysYMin,
-                           s.viewportPhysYMax};
+    const PhysBox viewport{s.viewportPhysXMin, s.viewportPhysXMax, s.viewportPhysYMin, s.viewportPhysYMax};
     const PhysBox clip{s.clipXMin, s.clipXMax, s.clipYMin, s.clipYMax};
     auto same = [](const PhysBox& a, const PhysBox& b) {
         return a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax;
     };
     auto print = [](const PhysBox& b) {
-        return "x " + std::to_string(b.xmin) + ".." + std::to_string(b.xmax) + ", y " +
-               std::to_string(b.ymin) + ".." + std::to_string(b.ymax);
+        return "x " + std::to_string(b.xmin) + ".." + std::to_string(b.xmax) + ", y " + std::to_string(b.ymin) + ".." +
+               std::to_string(b.ymax);
     };
     if (same(viewport, box) && same(clip, box))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "viewport " << print(viewport) << ", clip "
-                                         << print(clip) << ", expected both " << print(box);
+    return ::testing::AssertionFailure() << "viewport " << print(viewport) << ", clip " << print(clip)
+                                         << ", expected both " << print(box);
 }
 
 // The viewport in mm from the device's lower-left corner: left, right, bottom, top.
@@ -45,8 +44,8 @@ struct MmBox {
 MmBox ViewportMm(RecordingCore& core)
 {
     const PLState& s = core.State();
-    return {core.plP_dcmmx(s.viewportNdcXMin), core.plP_dcmmx(s.viewportNdcXMax),
-            core.plP_dcmmy(s.viewportNdcYMin), core.plP_dcmmy(s.viewportNdcYMax)};
+    return {core.plP_dcmmx(s.viewportNdcXMin), core.plP_dcmmx(s.viewportNdcXMax), core.plP_dcmmy(s.viewportNdcYMin),
+            core.plP_dcmmy(s.viewportNdcYMax)};
 }
 
 void ExpectViewportMm(RecordingCore& core, const MmBox& expected)
@@ -168,13 +167,11 @@ TEST(PlotViewport, InvalidViewportsAreRefusedAndChangeNothing)
          [](RecordingCore& c) { c.plsvpa(10, 20, 5, 40); }},
         {"plvpas: Invalid limits", true, [](RecordingCore& c) { c.plvpas(0.9, 0.1, 0.1, 0.9, 1); }},
         {"plvpas: Invalid aspect ratio", true, [](RecordingCore& c) { c.plvpas(0, 1, 0, 1, 0); }},
-        {"plvpas: Invalid aspect ratio", true,
-         [](RecordingCore& c) { c.plvpas(0, 1, 0, 1, std::nan("")); }},
+        {"plvpas: Invalid aspect ratio", true, [](RecordingCore& c) { c.plvpas(0, 1, 0, 1, std::nan("")); }},
         {"plvpas: Please call pladv or plenv to go to a subpage", false,
          [](RecordingCore& c) { c.plvpas(0, 1, 0, 1, 1); }},
         {"plvasp: Invalid aspect ratio", true, [](RecordingCore& c) { c.plvasp(-2); }},
-        {"plvasp: Please call pladv or plenv to go to a subpage", false,
-         [](RecordingCore& c) { c.plvasp(1); }},
+        {"plvasp: Please call pladv or plenv to go to a subpage", false, [](RecordingCore& c) { c.plvasp(1); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);

@@ -9,8 +9,8 @@ struct FontImage {
     uint16_t header = 0;
     std::vector<int16_t> lookup;
     std::vector<int16_t> index;
-    std::vector<signed char> strokes;  // whole pairs
-    std::vector<uint8_t> trailer;      // anything after the stroke buffer
+    std::vector<signed char> strokes; // whole pairs
+    std::vector<uint8_t> trailer;     // anything after the stroke buffer
 
     std::vector<uint8_t> Bytes() const
     {

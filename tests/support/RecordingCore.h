@@ -38,10 +38,7 @@ inline DeviceCall Line(short x1, short y1, short x2, short y2)
     return {DeviceCall::Kind::Line, {{x1, y1}, {x2, y2}}};
 }
 
-inline DeviceCall Polyline(std::vector<DevicePoint> points)
-{
-    return {DeviceCall::Kind::Polyline, std::move(points)};
-}
+inline DeviceCall Polyline(std::vector<DevicePoint> points) { return {DeviceCall::Kind::Polyline, std::move(points)}; }
 
 inline void PrintTo(const DeviceCall& call, std::ostream* os)
 {
@@ -78,10 +75,7 @@ class RecordingCore : public BPLCore {
 public:
     std::vector<DeviceCall> calls;
 
-    void device_draw_line(short x1, short y1, short x2, short y2) override
-    {
-        calls.push_back(Line(x1, y1, x2, y2));
-    }
+    void device_draw_line(short x1, short y1, short x2, short y2) override { calls.push_back(Line(x1, y1, x2, y2)); }
 
     void device_draw_polyline(short* x, short* y, int n) override
     {
@@ -97,52 +91,49 @@ public:
     // The device set-up of the bitmap view, without loading fonts (call plfntld for those):
     // resolution, pixel ranges, level 1, subpage layout and sizes, label digits, clip on the
     // device, subpage 1.
-    void SetUpDevice(const Device& device)
-    {
-        plP_setupDevice(device, FontLoading::Skip);
-    }
+    void SetUpDevice(const Device& device) { plP_setupDevice(device, FontLoading::Skip); }
 
     // State and transforms.
-    using BPLCore::plP_nearest;
-    using BPLCore::plP_dcpcx;
-    using BPLCore::plP_dcpcy;
-    using BPLCore::plP_pcdcx;
-    using BPLCore::plP_pcdcy;
-    using BPLCore::plP_mmpcx;
-    using BPLCore::plP_mmpcy;
     using BPLCore::plP_dcmmx;
     using BPLCore::plP_dcmmy;
-    using BPLCore::plP_mmdcx;
-    using BPLCore::plP_mmdcy;
+    using BPLCore::plP_dcpcx;
+    using BPLCore::plP_dcpcy;
     using BPLCore::plP_dcscx;
     using BPLCore::plP_dcscy;
-    using BPLCore::plP_wcpcx;
-    using BPLCore::plP_wcpcy;
+    using BPLCore::plP_esc;
+    using BPLCore::plP_gclp;
+    using BPLCore::plP_gphy;
+    using BPLCore::plP_gprec;
+    using BPLCore::plP_gvpw;
+    using BPLCore::plP_mmdcx;
+    using BPLCore::plP_mmdcy;
+    using BPLCore::plP_mmpcx;
+    using BPLCore::plP_mmpcy;
+    using BPLCore::plP_nearest;
+    using BPLCore::plP_pcdcx;
+    using BPLCore::plP_pcdcy;
+    using BPLCore::plP_sclp;
     using BPLCore::plP_setphy;
     using BPLCore::plP_setpxl;
-    using BPLCore::plP_subpInit;
     using BPLCore::plP_setsub;
-    using BPLCore::plP_gphy;
-    using BPLCore::plP_gvpw;
-    using BPLCore::plP_sclp;
-    using BPLCore::plP_gclp;
-    using BPLCore::plP_gprec;
-    using BPLCore::plP_esc;
+    using BPLCore::plP_subpInit;
+    using BPLCore::plP_wcpcx;
+    using BPLCore::plP_wcpcy;
 
     // Lines and clipping.
-    using BPLCore::plP_movwor;
-    using BPLCore::plP_drawor;
-    using BPLCore::plP_movphy;
-    using BPLCore::plP_draphy;
-    using BPLCore::pllclp;
-    using BPLCore::plP_pllclp;
     using BPLCore::clipline;
     using BPLCore::genlin;
+    using BPLCore::pllclp;
+    using BPLCore::plP_draphy;
+    using BPLCore::plP_drawor;
+    using BPLCore::plP_movphy;
+    using BPLCore::plP_movwor;
+    using BPLCore::plP_pllclp;
 
     // Font and text members with construction values.
-    using BPLCore::fontLoaded;
     using BPLCore::currentFont;
     using BPLCore::fontLetters;
+    using BPLCore::fontLoaded;
     using BPLCore::greekLetters;
 };
 
@@ -157,10 +148,7 @@ inline void UseSubpages(RecordingCore& core, int nx, int ny)
 
 namespace detail {
 
-inline bool SameValue(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
+inline bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 inline bool SameValue(int32_t a, int32_t b) { return a == b; }
 inline bool SameValue(char a, char b) { return a == b; }
@@ -171,41 +159,36 @@ inline bool SameValue(char a, char b) { return a == b; }
 inline ::testing::AssertionResult SameState(const PLState& expected, const PLState& actual)
 {
     std::string differences;
-#define PLOTTEST_FIELD(f)                                               \
-    if (!detail::SameValue(expected.f, actual.f)) {                    \
-        differences += std::string(" " #f ": ") + std::to_string(expected.f) + " -> " + \
-                       std::to_string(actual.f) + ";";                 \
+#define PLOTTEST_FIELD(f)                                                                                              \
+    if (!detail::SameValue(expected.f, actual.f)) {                                                                    \
+        differences +=                                                                                                 \
+            std::string(" " #f ": ") + std::to_string(expected.f) + " -> " + std::to_string(actual.f) + ";";           \
     }
     PLOTTEST_FIELD(initLevel)
-    PLOTTEST_FIELD(penX) PLOTTEST_FIELD(penY)
-    PLOTTEST_FIELD(dashCount)
-    PLOTTEST_FIELD(escapeChar)
-    PLOTTEST_FIELD(charHeightDefault) PLOTTEST_FIELD(charHeight) PLOTTEST_FIELD(symbolHeight)
-    PLOTTEST_FIELD(majorTickLength) PLOTTEST_FIELD(minorTickLength)
-    PLOTTEST_FIELD(labelPrecisionFixed) PLOTTEST_FIELD(labelPrecision)
-    PLOTTEST_FIELD(xDigitsMax) PLOTTEST_FIELD(xDigits) PLOTTEST_FIELD(yDigitsMax) PLOTTEST_FIELD(yDigits)
-    PLOTTEST_FIELD(viewportPhysXMin) PLOTTEST_FIELD(viewportPhysXMax)
-    PLOTTEST_FIELD(viewportPhysYMin) PLOTTEST_FIELD(viewportPhysYMax)
-    PLOTTEST_FIELD(subpagePhysXMin) PLOTTEST_FIELD(subpagePhysXMax)
-    PLOTTEST_FIELD(subpagePhysYMin) PLOTTEST_FIELD(subpagePhysYMax)
-    PLOTTEST_FIELD(clipXMin) PLOTTEST_FIELD(clipXMax) PLOTTEST_FIELD(clipYMin) PLOTTEST_FIELD(clipYMax)
-    PLOTTEST_FIELD(physXMin) PLOTTEST_FIELD(physXMax) PLOTTEST_FIELD(physXLength)
-    PLOTTEST_FIELD(physYMin) PLOTTEST_FIELD(physYMax) PLOTTEST_FIELD(physYLength)
-    PLOTTEST_FIELD(pixelsPerMmX) PLOTTEST_FIELD(pixelsPerMmY)
-    PLOTTEST_FIELD(subpagesX) PLOTTEST_FIELD(subpagesY) PLOTTEST_FIELD(currentSubpage)
-    PLOTTEST_FIELD(subpageNdcXMin) PLOTTEST_FIELD(subpageNdcXMax)
-    PLOTTEST_FIELD(subpageNdcYMin) PLOTTEST_FIELD(subpageNdcYMax)
-    PLOTTEST_FIELD(viewportNdcXMin) PLOTTEST_FIELD(viewportNdcXMax)
-    PLOTTEST_FIELD(viewportNdcYMin) PLOTTEST_FIELD(viewportNdcYMax)
-    PLOTTEST_FIELD(windowWorldXMin) PLOTTEST_FIELD(windowWorldXMax)
-    PLOTTEST_FIELD(windowWorldYMin) PLOTTEST_FIELD(windowWorldYMax)
-    PLOTTEST_FIELD(worldToPhysXScale) PLOTTEST_FIELD(worldToPhysXOffset)
-    PLOTTEST_FIELD(worldToPhysYScale) PLOTTEST_FIELD(worldToPhysYOffset)
-    PLOTTEST_FIELD(worldToMmXScale) PLOTTEST_FIELD(worldToMmXOffset)
-    PLOTTEST_FIELD(worldToMmYScale) PLOTTEST_FIELD(worldToMmYOffset)
+    PLOTTEST_FIELD(penX)
+    PLOTTEST_FIELD(penY) PLOTTEST_FIELD(dashCount) PLOTTEST_FIELD(escapeChar) PLOTTEST_FIELD(
+        charHeightDefault) PLOTTEST_FIELD(charHeight) PLOTTEST_FIELD(symbolHeight) PLOTTEST_FIELD(majorTickLength)
+        PLOTTEST_FIELD(minorTickLength) PLOTTEST_FIELD(labelPrecisionFixed) PLOTTEST_FIELD(
+            labelPrecision) PLOTTEST_FIELD(xDigitsMax) PLOTTEST_FIELD(xDigits) PLOTTEST_FIELD(yDigitsMax)
+            PLOTTEST_FIELD(yDigits) PLOTTEST_FIELD(viewportPhysXMin) PLOTTEST_FIELD(viewportPhysXMax) PLOTTEST_FIELD(
+                viewportPhysYMin) PLOTTEST_FIELD(viewportPhysYMax) PLOTTEST_FIELD(subpagePhysXMin)
+                PLOTTEST_FIELD(subpagePhysXMax) PLOTTEST_FIELD(subpagePhysYMin) PLOTTEST_FIELD(subpagePhysYMax)
+                    PLOTTEST_FIELD(clipXMin) PLOTTEST_FIELD(clipXMax) PLOTTEST_FIELD(clipYMin) PLOTTEST_FIELD(clipYMax)
+                        PLOTTEST_FIELD(physXMin) PLOTTEST_FIELD(physXMax) PLOTTEST_FIELD(physXLength) PLOTTEST_FIELD(
+                            physYMin) PLOTTEST_FIELD(physYMax) PLOTTEST_FIELD(physYLength) PLOTTEST_FIELD(pixelsPerMmX)
+                            PLOTTEST_FIELD(pixelsPerMmY) PLOTTEST_FIELD(subpagesX) PLOTTEST_FIELD(subpagesY)
+                                PLOTTEST_FIELD(currentSubpage) PLOTTEST_FIELD(subpageNdcXMin) PLOTTEST_FIELD(
+                                    subpageNdcXMax) PLOTTEST_FIELD(subpageNdcYMin) PLOTTEST_FIELD(subpageNdcYMax)
+                                    PLOTTEST_FIELD(viewportNdcXMin) PLOTTEST_FIELD(viewportNdcXMax) PLOTTEST_FIELD(
+                                        viewportNdcYMin) PLOTTEST_FIELD(viewportNdcYMax) PLOTTEST_FIELD(windowWorldXMin)
+                                        PLOTTEST_FIELD(windowWorldXMax) PLOTTEST_FIELD(windowWorldYMin) PLOTTEST_FIELD(
+                                            windowWorldYMax) PLOTTEST_FIELD(worldToPhysXScale)
+                                            PLOTTEST_FIELD(worldToPhysXOffset) PLOTTEST_FIELD(worldToPhysYScale)
+                                                PLOTTEST_FIELD(worldToPhysYOffset) PLOTTEST_FIELD(worldToMmXScale)
+                                                    PLOTTEST_FIELD(worldToMmXOffset) PLOTTEST_FIELD(
+                                                        worldToMmYScale) PLOTTEST_FIELD(worldToMmYOffset)
 #undef PLOTTEST_FIELD
-    if (differences.empty())
-        return ::testing::AssertionSuccess();
+                                                        if (differences.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "state fields differ:" << differences;
 }
 
@@ -217,8 +200,7 @@ inline constexpr const char* PLWARN = "BPLCore::plwarn";
 
 // Passes when the alert is the core's warning alert with this title and text and the single
 // button "Oh?" of the usual width.
-inline ::testing::AssertionResult IsCoreAlert(const AlertRecord& alert, std::string_view title,
-                                              std::string_view text)
+inline ::testing::AssertionResult IsCoreAlert(const AlertRecord& alert, std::string_view title, std::string_view text)
 {
     auto failure = ::testing::AssertionFailure();
     bool ok = true;

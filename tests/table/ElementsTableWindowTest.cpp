@@ -1,10 +1,10 @@
 // The periodic table window through its real widgets: buttons, search, menu and layout.
+#include "ElementsTableWindow.h"
 #include "BApplication.h"
 #include "BMessage.h"
 #include "BStringView.h"
 #include "BTextControl.h"
 #include "ElementButton.h"
-#include "ElementsTableWindow.h"
 #include "KitTesting.h"
 #include "OrvanelMessages.h"
 
@@ -104,11 +104,10 @@ TEST_F(TableWindowTest, OneButtonPerElementAtItsCell)
         BRect frame;
     };
     const Case cases[] = {
-        {1, "H", {2, 40, 36, 60}},          {2, "He", {614, 40, 648, 60}},
-        {26, "Fe", {254, 115, 288, 135}},   {57, "La", {74, 165, 108, 185}},
-        {72, "Hf", {110, 165, 144, 185}},   {89, "Ac", {74, 190, 108, 210}},
-        {58, "Ce", {110, 230, 144, 250}},   {71, "Lu", {578, 230, 612, 250}},
-        {103, "Lr", {578, 255, 612, 275}},  {118, "Uuo", {614, 190, 648, 210}},
+        {1, "H", {2, 40, 36, 60}},          {2, "He", {614, 40, 648, 60}},    {26, "Fe", {254, 115, 288, 135}},
+        {57, "La", {74, 165, 108, 185}},    {72, "Hf", {110, 165, 144, 185}}, {89, "Ac", {74, 190, 108, 210}},
+        {58, "Ce", {110, 230, 144, 250}},   {71, "Lu", {578, 230, 612, 250}}, {103, "Lr", {578, 255, 612, 275}},
+        {118, "Uuo", {614, 190, 648, 210}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -126,9 +125,12 @@ TEST_F(TableWindowTest, GroupAndRowLabels)
         alignment align;
     };
     const Case cases[] = {
-        {"1A", {2, 20, 36, 40}, B_ALIGN_CENTER},         {"8B", {290, 95, 324, 115}, B_ALIGN_CENTER},
-        {"3A", {434, 45, 468, 65}, B_ALIGN_CENTER},       {"8A", {614, 20, 648, 40}, B_ALIGN_CENTER},
-        {"Lanthanides", {2, 227, 104, 247}, B_ALIGN_RIGHT}, {"Actinides", {2, 252, 104, 272}, B_ALIGN_RIGHT},
+        {"1A", {2, 20, 36, 40}, B_ALIGN_CENTER},
+        {"8B", {290, 95, 324, 115}, B_ALIGN_CENTER},
+        {"3A", {434, 45, 468, 65}, B_ALIGN_CENTER},
+        {"8A", {614, 20, 648, 40}, B_ALIGN_CENTER},
+        {"Lanthanides", {2, 227, 104, 247}, B_ALIGN_RIGHT},
+        {"Actinides", {2, 252, 104, 272}, B_ALIGN_RIGHT},
     };
     const std::vector<BStringView*> labels = FindViews<BStringView>(window);
     ASSERT_EQ(labels.size(), 18u);
@@ -213,7 +215,7 @@ TEST_F(TableWindowTest, KeysMoveTheFocusByPlaceInTheTable)
 {
     struct Case {
         const char* name;
-        int32 from;  // element whose button has the focus first; 0: the search field
+        int32 from; // element whose button has the focus first; 0: the search field
         const char* keys;
         int32 to;
     };
@@ -275,9 +277,22 @@ TEST_F(TableWindowTest, FocusedButtonShowsTheFocusMarkWhateverTheWay)
         std::function<void()> focusIron;
     };
     const Case cases[] = {
-        {"search", [&] { search->SetText(""); TypeText(search, "Fe"); PressEnter(search); }},
-        {"arrow", [&] { FocusOn(25); PressKeys(window, "Right"); }},
-        {"tab", [&] { FocusOn(25); PressKeys(window, "Tab"); }},
+        {"search",
+         [&] {
+             search->SetText("");
+             TypeText(search, "Fe");
+             PressEnter(search);
+         }},
+        {"arrow",
+         [&] {
+             FocusOn(25);
+             PressKeys(window, "Right");
+         }},
+        {"tab",
+         [&] {
+             FocusOn(25);
+             PressKeys(window, "Tab");
+         }},
         {"click", [&] { Click(window->ButtonOf(26)); }},
     };
     for (const Case& c : cases) {
@@ -294,18 +309,13 @@ TEST_F(TableWindowTest, FocusedButtonShowsTheFocusMarkWhateverTheWay)
 TEST_F(TableWindowTest, MenuKeysReachTheItems)
 {
     struct Case {
-        int32 from;  // element whose button has the focus; 0: the search field
+        int32 from; // element whose button has the focus; 0: the search field
         const char* keys;
-        const char* item;  // highlighted in the open menu; "" when the menu is closed
+        const char* item; // highlighted in the open menu; "" when the menu is closed
     };
     const Case cases[] = {
-        {26, "F10", "About..."},
-        {26, "Alt+F", "About..."},
-        {0, "F10", "About..."},
-        {0, "Alt+F", "About..."},
-        {26, "F10 Down", "Quit"},
-        {26, "F10 Down Up", "About..."},
-        {26, "F10 Esc", ""},
+        {26, "F10", "About..."},  {26, "Alt+F", "About..."},       {0, "F10", "About..."}, {0, "Alt+F", "About..."},
+        {26, "F10 Down", "Quit"}, {26, "F10 Down Up", "About..."}, {26, "F10 Esc", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + (c.from == 0 ? " from the search field" : ""));
