@@ -27,18 +27,15 @@ struct Request {
     const char* plotOption = nullptr;
 };
 
-void NotePlotOption(Request& request, const char* name)
-{
-    if (request.plotOption == nullptr)
-        request.plotOption = name;
-}
-
 struct Option {
     const char* name;
     const char* valueName; // the value that follows the option, for the help; null for none
     const char* description;
     void (*apply)(Request& request, const char* value);
+    bool onlyWithPlot = false; // means something only with --plot
 };
+
+constexpr bool ONLY_WITH_PLOT = true;
 
 const Option OPTIONS[] = {
     {"--help", nullptr, "show this help and exit", [](Request& request, const char*) { request.help = true; }},
@@ -46,30 +43,15 @@ const Option OPTIONS[] = {
     {"--plot", "PROPERTY", "write the graph of a property (a key, a menu label, or all)",
      [](Request& request, const char* value) { request.plot.property = value; }},
     {"--log", nullptr, "plot on a logarithmic Y axis",
-     [](Request& request, const char*) {
-         request.plot.logScale = true;
-         NotePlotOption(request, "--log");
-     }},
+     [](Request& request, const char*) { request.plot.logScale = true; }, ONLY_WITH_PLOT},
     {"--mark", "SYMBOLS", "mark elements on the graph, such as Fe,Au",
-     [](Request& request, const char* value) {
-         request.plot.marks = value;
-         NotePlotOption(request, "--mark");
-     }},
+     [](Request& request, const char* value) { request.plot.marks = value; }, ONLY_WITH_PLOT},
     {"--format", "FORMAT", "the file's format (png unless the output's extension names one)",
-     [](Request& request, const char* value) {
-         request.plot.format = value;
-         NotePlotOption(request, "--format");
-     }},
+     [](Request& request, const char* value) { request.plot.format = value; }, ONLY_WITH_PLOT},
     {"--scale", "N", "pixels of a bitmap per pixel on screen: 1 to 4",
-     [](Request& request, const char* value) {
-         request.plot.scale = value;
-         NotePlotOption(request, "--scale");
-     }},
+     [](Request& request, const char* value) { request.plot.scale = value; }, ONLY_WITH_PLOT},
     {"--output", "FILE", "where --plot writes: a file, - for standard output, a folder for all",
-     [](Request& request, const char* value) {
-         request.plot.output = value;
-         NotePlotOption(request, "--output");
-     }},
+     [](Request& request, const char* value) { request.plot.output = value; }, ONLY_WITH_PLOT},
     {"--list-properties", nullptr, "list the properties --plot takes and exit",
      [](Request& request, const char*) { request.listProperties = true; }},
     {"--list-formats", nullptr, "list the formats --format takes and exit",
@@ -139,6 +121,8 @@ std::optional<int> RunCommandLine(int argc, char** argv)
             value = argv[++i];
         }
         option->apply(request, value);
+        if (option->onlyWithPlot && request.plotOption == nullptr)
+            request.plotOption = option->name;
     }
 
     if (request.help) {

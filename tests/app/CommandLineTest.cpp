@@ -1,5 +1,6 @@
 // The command line: what each argument list prints, on which stream, and the exit status.
 #include "CommandLine.h"
+#include "CommandLineOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +10,7 @@
 
 namespace {
 
-struct Outcome {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunWith(std::vector<std::string> arguments)
-{
-    arguments.insert(arguments.begin(), "orvanel");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Outcome outcome;
-    outcome.status = RunCommandLine(int(arguments.size()), argv.data());
-    outcome.out = testing::internal::GetCapturedStdout();
-    outcome.err = testing::internal::GetCapturedStderr();
-    return outcome;
-}
+using Outcome = CommandLineOutcome;
 
 TEST(CommandLine, NoArgumentsStartTheWindows)
 {

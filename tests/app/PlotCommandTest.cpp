@@ -3,6 +3,7 @@
 #include "BBitmap.h"
 #include "BMessage.h"
 #include "CommandLine.h"
+#include "CommandLineOutcome.h"
 #include "ElementsGraphView.h"
 #include "ElementsGraphWindow.h"
 #include "Entry.h"
@@ -28,27 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunWith(std::vector<std::string> arguments)
-{
-    arguments.insert(arguments.begin(), "orvanel");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Outcome outcome;
-    outcome.status = RunCommandLine(int(arguments.size()), argv.data());
-    outcome.out = testing::internal::GetCapturedStdout();
-    outcome.err = testing::internal::GetCapturedStderr();
-    return outcome;
-}
+using Outcome = CommandLineOutcome;
 
 std::string ReadFile(const fs::path& path)
 {

@@ -1,4 +1,5 @@
-// CapturedStderr: what the program writes to stderr while it lives, read back with Text().
+// CapturedStream: what the program writes to stdout or stderr while it lives, read back with
+// Text(). CapturedStderr is the usual one.
 #pragma once
 
 #include <cstdio>
@@ -6,25 +7,25 @@
 #include <string>
 #include <unistd.h>
 
-class CapturedStderr {
+class CapturedStream {
 public:
-    CapturedStderr()
+    explicit CapturedStream(std::FILE* stream) : stream(stream), descriptor(fileno(stream))
     {
-        std::fflush(stderr);
+        std::fflush(stream);
         file = std::tmpfile();
-        saved = dup(STDERR_FILENO);
-        if (file == nullptr || saved < 0 || dup2(fileno(file), STDERR_FILENO) < 0)
-            throw std::runtime_error("cannot capture stderr");
+        saved = dup(descriptor);
+        if (file == nullptr || saved < 0 || dup2(fileno(file), descriptor) < 0)
+            throw std::runtime_error("cannot capture the stream");
     }
-    ~CapturedStderr()
+    ~CapturedStream()
     {
         Restore();
         std::fclose(file);
     }
-    CapturedStderr(const CapturedStderr&) = delete;
-    CapturedStderr& operator=(const CapturedStderr&) = delete;
+    CapturedStream(const CapturedStream&) = delete;
+    CapturedStream& operator=(const CapturedStream&) = delete;
 
-    // Ends the capture and returns everything written to stderr since it began.
+    // Ends the capture and returns everything written to the stream since it began.
     std::string Text()
     {
         Restore();
@@ -41,12 +42,19 @@ private:
     {
         if (saved < 0)
             return;
-        std::fflush(stderr);
-        dup2(saved, STDERR_FILENO);
+        std::fflush(stream);
+        dup2(saved, descriptor);
         close(saved);
         saved = -1;
     }
 
+    std::FILE* stream;
+    int descriptor;
     std::FILE* file = nullptr;
     int saved = -1;
+};
+
+class CapturedStderr : public CapturedStream {
+public:
+    CapturedStderr() : CapturedStream(stderr) {}
 };
