@@ -68,26 +68,6 @@ std::unique_ptr<BBitmap> MakePlotBitmap(int32 width = PLOT_WIDTH, int32 height =
     return bitmap;
 }
 
-translator_id TranslatorFor(uint32 format)
-{
-    BTranslatorRoster* roster = BTranslatorRoster::Default();
-    translator_id* list = nullptr;
-    int32 count = 0;
-    roster->GetAllTranslators(&list, &count);
-    translator_id found = 0;
-    for (int32 i = 0; i < count && found == 0; ++i) {
-        const translation_format* formats = nullptr;
-        int32 formatCount = 0;
-        roster->GetOutputFormats(list[i], &formats, &formatCount);
-        for (int32 j = 0; j < formatCount; ++j) {
-            if (formats[j].type == format)
-                found = list[i];
-        }
-    }
-    delete[] list;
-    return found;
-}
-
 BMessage SaveMessage(translator_id id, uint32 format, const std::string& directory, const char* name)
 {
     BMessage message(MSG_SAVE_FILE);

@@ -32,26 +32,6 @@ constexpr int INK = 96;
 // Share of ink pixels of either picture allowed to have no ink near them in the other.
 constexpr double ALLOWED_STRAYS = 0.01;
 
-translator_id PngTranslator()
-{
-    translator_id* list = nullptr;
-    int32 count = 0;
-    BTranslatorRoster* roster = BTranslatorRoster::Default();
-    roster->GetAllTranslators(&list, &count);
-    translator_id found = 0;
-    for (int32 i = 0; i < count && found == 0; ++i) {
-        const translation_format* formats = nullptr;
-        int32 formatCount = 0;
-        roster->GetOutputFormats(list[i], &formats, &formatCount);
-        for (int32 k = 0; k < formatCount; ++k) {
-            if (formats[k].type == B_PNG_FORMAT)
-                found = list[i];
-        }
-    }
-    delete[] list;
-    return found;
-}
-
 std::string ReadFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -107,7 +87,7 @@ protected:
     {
         const fs::path path = directory / name;
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
-        EXPECT_EQ(plot.WritePlot(PngTranslator(), format, scale, &file), B_OK);
+        EXPECT_EQ(plot.WritePlot(TranslatorFor(B_PNG_FORMAT), format, scale, &file), B_OK);
         EXPECT_EQ(file.Close(), B_OK);
         return path;
     }
