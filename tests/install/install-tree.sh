@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR under a prefix other than the configured one,
-# copies the installed tree to a third place with the probe beside the program, and checks
+# copies the installed tree to a third place, and checks
 # that every file is there and that none holds a path of the source or build tree.
-# Usage: install-tree.sh BUILD_DIR SOURCE_DIR WORK_DIR PREFIX PROBE [paths|no-paths]
+# Usage: install-tree.sh BUILD_DIR SOURCE_DIR WORK_DIR PREFIX [paths|no-paths]
 # no-paths leaves out the path check, for sanitizer builds: their reports name source files.
 set -euo pipefail
-build=$1 source=$2 work=$3 prefix=$4 probe=$5 paths=${6:-paths}
+build=$1 source=$2 work=$3 prefix=$4 paths=${5:-paths}
 
 rm -rf "$work"
 DESTDIR="$work/destdir" cmake --install "$build" --prefix "$prefix" >/dev/null
 tree="$work/tree"
 cp -a "$work/destdir$prefix" "$tree"
-cp "$probe" "$tree/bin/"
 
 id=io.github.orvanel.Orvanel
 expected=(

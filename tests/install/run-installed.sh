@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the installed tree that install-tree.sh made, headless: the program's command line
-# without a display, the program's start-up, and the probe's density plot against the golden.
-# Usage: run-installed.sh TREE GOLDEN.png CONFIGURED_FONT_DIR
+# without a display, the program's start-up, and its density plot against the golden image.
+# Usage: run-installed.sh TREE GOLDEN.png CONFIGURED_FONT_DIR SAME_PIXELS
 set -euo pipefail
-tree=$1 golden=$2 configured=$3
+tree=$1 golden=$2 configured=$3 same_pixels=$4
 program="$tree/bin/orvanel"
 skip=77
 
@@ -48,5 +48,10 @@ if grep -q "Cannot open library file" "$work/err"; then
   exit 1
 fi
 
-check "density plot" 0 "${clean[@]}" QT_QPA_PLATFORM=offscreen "$tree/bin/installed_plot_probe" "$golden"
-echo "the installed program starts headless and the installed tree draws the golden density plot"
+# The graph as the graph window saves it, drawn by the installed program with no display.
+check "density plot" 0 "${clean[@]}" "$program" --plot density --output "$work/density.png"
+if ! QT_QPA_PLATFORM=offscreen "$same_pixels" "$work/density.png" "$golden"; then
+  echo "the installed program's density plot differs from $golden"
+  exit 1
+fi
+echo "the installed program starts headless and draws the golden density plot"
