@@ -4,7 +4,6 @@
 
 #include "BMallocIO.h"
 #include "BMessage.h"
-#include "BTranslatorRoster.h"
 #include "ElementData.h"
 #include "ImageExport.h"
 #include "P_VIZEzor.h"
@@ -60,26 +59,8 @@ bool TranslatorOf(const Format& format, translator_id* id)
         *id = PLOT_OWN_FORMAT;
         return true;
     }
-    BTranslatorRoster* roster = BTranslatorRoster::Default();
-    translator_id* list = nullptr;
-    int32 count = 0;
-    bool found = false;
-    if (roster->GetAllTranslators(&list, &count) == B_OK) {
-        for (int32 i = 0; i < count && !found; ++i) {
-            const translation_format* formats = nullptr;
-            int32 formatCount = 0;
-            if (roster->GetOutputFormats(list[i], &formats, &formatCount) != B_OK)
-                continue;
-            for (int32 k = 0; k < formatCount && !found; ++k) {
-                if (formats[k].type == format.type) {
-                    *id = list[i];
-                    found = true;
-                }
-            }
-        }
-    }
-    delete[] list;
-    return found;
+    *id = TranslatorWriting(format.type);
+    return *id != PLOT_OWN_FORMAT;
 }
 
 std::vector<const Format*> AvailableFormats()

@@ -75,6 +75,28 @@ status_t CreateTemporaryFile(const BDirectory& dir, BFile* file, std::string* te
 
 } // namespace
 
+translator_id TranslatorWriting(uint32 format)
+{
+    BTranslatorRoster* roster = BTranslatorRoster::Default();
+    translator_id* list = nullptr;
+    int32 count = 0;
+    translator_id found = PLOT_OWN_FORMAT;
+    if (roster->GetAllTranslators(&list, &count) == B_OK) {
+        for (int32 i = 0; i < count && found == PLOT_OWN_FORMAT; ++i) {
+            const translation_format* formats = nullptr;
+            int32 formatCount = 0;
+            if (roster->GetOutputFormats(list[i], &formats, &formatCount) != B_OK)
+                continue;
+            for (int32 k = 0; k < formatCount; ++k) {
+                if (formats[k].type == format)
+                    found = list[i];
+            }
+        }
+    }
+    delete[] list;
+    return found;
+}
+
 bool ReadSaveRequest(const BMessage* message, SaveRequest* request)
 {
     const void* idData = nullptr;

@@ -19,6 +19,8 @@ constexpr uint32 B_PDF_FORMAT = FourCC("PDF ");
 constexpr uint32 B_CSV_FORMAT = FourCC("CSV ");
 // The translator id the save panel gives those formats: they need none.
 constexpr translator_id PLOT_OWN_FORMAT = 0;
+// The default roster's translator that writes that format, or PLOT_OWN_FORMAT when none does.
+translator_id TranslatorWriting(uint32 format);
 // Bitmaps are saved at 1 to this many pixels per pixel on screen.
 constexpr int32 LARGEST_SCALE = 4;
 

@@ -63,29 +63,12 @@ std::unique_ptr<BBitmap> MakePlot()
     return bitmap;
 }
 
-translator_id PngTranslator()
-{
-    translator_id* list = nullptr;
-    int32 count = 0;
-    BTranslatorRoster::Default()->GetAllTranslators(&list, &count);
-    translator_id png = 0;
-    for (int32 i = 0; i < count && png == 0; ++i) {
-        const translation_format* formats = nullptr;
-        int32 formatCount = 0;
-        BTranslatorRoster::Default()->GetOutputFormats(list[i], &formats, &formatCount);
-        if (formatCount > 1 && formats[1].type == B_PNG_FORMAT)
-            png = list[i];
-    }
-    delete[] list;
-    return png;
-}
-
 void BM_SaveBitmapImagePng(benchmark::State& state)
 {
     KitTesting::InitToolkit();
     const std::unique_ptr<BBitmap> plot = MakePlot();
     const TemporaryDirectory scratch("bench");
-    const translator_id png = PngTranslator();
+    const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     BMessage message(MSG_SAVE_FILE);
     message.AddData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &png, sizeof png);
     message.AddInt32(TRANSLATOR_FORMAT_FIELD, int32(B_PNG_FORMAT));
@@ -104,7 +87,7 @@ void BM_EncodePngAtLevel(benchmark::State& state)
     KitTesting::InitToolkit();
     BBitmap* plot = MakePlot().release();
     const TemporaryDirectory scratch("bench");
-    const translator_id png = PngTranslator();
+    const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     BMessage settings;
     settings.AddInt32("compression", int32(state.range(0)));
     off_t size = 0;

@@ -4,7 +4,6 @@
 #include "BBitmap.h"
 #include "BMallocIO.h"
 #include "BMessage.h"
-#include "BTranslatorRoster.h"
 #include "Entry.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
@@ -93,23 +92,6 @@ void SameSegmentsStraightIntoPixels(benchmark::State& state)
 }
 BENCHMARK(SameSegmentsStraightIntoPixels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-translator_id PngTranslator()
-{
-    translator_id* list = nullptr;
-    int32 count = 0;
-    BTranslatorRoster::Default()->GetAllTranslators(&list, &count);
-    translator_id found = 0;
-    for (int32 i = 0; i < count && found == 0; ++i) {
-        const translation_format* formats = nullptr;
-        int32 formatCount = 0;
-        BTranslatorRoster::Default()->GetOutputFormats(list[i], &formats, &formatCount);
-        for (int32 k = 0; k < formatCount; ++k)
-            found = formats[k].type == B_PNG_FORMAT ? list[i] : found;
-    }
-    delete[] list;
-    return found;
-}
-
 // The density plot with iron and gold marked, as the command line and the tests use it.
 void MarkedDensity(P_VIZEzor& plot)
 {
@@ -125,7 +107,7 @@ void WritePlotInMemory(benchmark::State& state, uint32 format, int32 scale)
     KitTesting::InitToolkit();
     P_VIZEzor plot(PLOT_FRAME, 1);
     MarkedDensity(plot);
-    const translator_id png = PngTranslator();
+    const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     size_t bytes = 0;
     for (auto _ : state) {
         BMallocIO out;
@@ -149,7 +131,7 @@ void SaveGraphPng(benchmark::State& state)
     MarkedDensity(plot);
     char pattern[] = "/tmp/orvanel-bench-XXXXXX";
     const std::string folder = mkdtemp(pattern);
-    const translator_id png = PngTranslator();
+    const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     BMessage confirmation(MSG_SAVE_FILE);
     confirmation.AddData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &png, sizeof png);
     confirmation.AddInt32(TRANSLATOR_FORMAT_FIELD, int32(B_PNG_FORMAT));

@@ -1,8 +1,6 @@
 // Test support over QTest.
 #include "KitTesting.h"
 
-#include "BTranslatorRoster.h"
-
 #include "BApplication.h"
 #include "BBitmap.h"
 #include "BMenu.h"
@@ -361,26 +359,6 @@ void PressNavigationKey(BView* view, NavigationKey key)
     widget->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(widget, qtKey);
     ProcessEvents();
-}
-
-translator_id TranslatorFor(uint32 format)
-{
-    BTranslatorRoster* roster = BTranslatorRoster::Default();
-    translator_id* list = nullptr;
-    int32 count = 0;
-    roster->GetAllTranslators(&list, &count);
-    translator_id found = 0;
-    for (int32 i = 0; i < count && found == 0; ++i) {
-        const translation_format* formats = nullptr;
-        int32 formatCount = 0;
-        roster->GetOutputFormats(list[i], &formats, &formatCount);
-        for (int32 j = 0; j < formatCount; ++j) {
-            if (formats[j].type == format)
-                found = list[i];
-        }
-    }
-    delete[] list;
-    return found;
 }
 
 std::unique_ptr<BBitmap> ReadImageFile(const std::string& path)

@@ -6,7 +6,6 @@
 #include "BApplication.h"
 #include "BView.h"
 #include "BWindow.h"
-#include "TranslationDefs.h"
 
 #include <functional>
 #include <memory>
@@ -144,9 +143,6 @@ void CloseShownAlert();
 // Keys that move a slider or a list by more than one step.
 enum class NavigationKey { Home, End, PageUp, PageDown };
 void PressNavigationKey(BView* view, NavigationKey key);
-
-// The first translator of the default roster that writes that format, or 0.
-translator_id TranslatorFor(uint32 format);
 
 // Decodes an image file with the toolkit's readers into a new B_RGBA32 bitmap, or null.
 std::unique_ptr<BBitmap> ReadImageFile(const std::string& path);

@@ -164,7 +164,7 @@ TEST_F(ImageExportTest, LosslessFormatsDecodeToExactlyTheBitmap)
     const std::unique_ptr<BBitmap> original = MakePlotBitmap();
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const translator_id id = TranslatorFor(row.format);
+        const translator_id id = TranslatorWriting(row.format);
         ASSERT_NE(id, 0u) << "no translator writes " << row.name;
         BMessage message = SaveMessage(id, row.format, directory, row.fileName);
         SaveBitmapImage(plot.get(), &message);
@@ -198,7 +198,7 @@ TEST_F(ImageExportTest, LossyFormatsDecodeToTheSizeAndCloseColours)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const translator_id id = TranslatorFor(row.format);
+        const translator_id id = TranslatorWriting(row.format);
         ASSERT_NE(id, 0u) << "no translator writes " << row.name;
         BMessage message = SaveMessage(id, row.format, directory, row.name);
         SaveBitmapImage(plot.get(), &message);
@@ -239,7 +239,7 @@ TEST_F(ImageExportTest, CompressionSettingsShrinkLosslessFilesAndKeepThePixels)
             extension.AddInt32("compression", settings[i]);
             BBitmap* bitmap = plot.release();
             BBitmapStream stream(bitmap);
-            EXPECT_EQ(BTranslatorRoster::Default()->Translate(TranslatorFor(row.format), &stream, &extension, &file,
+            EXPECT_EQ(BTranslatorRoster::Default()->Translate(TranslatorWriting(row.format), &stream, &extension, &file,
                                                               row.format),
                       B_OK);
             stream.DetachBitmap(&bitmap);
@@ -271,7 +271,7 @@ TEST_F(ImageExportTest, PngOfFewColoursIsAPaletteImageOfExactlyThosePixels)
     } cases[] = {{"the plot's few colours", plot.get(), 3}, {"257 colours", many.get(), 2}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
+        BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
         SaveBitmapImage(row.bitmap, &message);
         const std::string bytes = ReadBytes(directory / "graph.png");
         ASSERT_GT(bytes.size(), 26u);
@@ -284,7 +284,7 @@ TEST_F(ImageExportTest, PngOfFewColoursIsAPaletteImageOfExactlyThosePixels)
 
 TEST_F(ImageExportTest, JpegQualityChosenInTheSettingsViewChangesTheFile)
 {
-    const translator_id jpeg = TranslatorFor(B_JPEG_FORMAT);
+    const translator_id jpeg = TranslatorWriting(B_JPEG_FORMAT);
     ASSERT_NE(jpeg, 0u);
     BMessage message = SaveMessage(jpeg, B_JPEG_FORMAT, directory, "default.jpg");
     SaveBitmapImage(plot.get(), &message);
@@ -326,7 +326,7 @@ TEST_F(ImageExportTest, SavingOverAnExistingFileReplacesItAndKeepsItsPermissions
     const fs::path target = directory / "graph.png";
     WriteBytes(target, "an older graph, not a PNG at all");
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
-    BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
+    BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
     SaveBitmapImage(plot.get(), &message);
 
     EXPECT_TRUE(alerts.alerts.empty());
@@ -346,7 +346,7 @@ TEST_F(ImageExportTest, SavingOverASymbolicLinkReplacesTheFileItPointsTo)
     WriteBytes(real, "an older graph");
     ASSERT_EQ(chmod(real.c_str(), 0604), 0);
     fs::create_symlink("sub/real.png", directory / "graph.png");
-    BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
+    BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
     SaveBitmapImage(plot.get(), &message);
 
     EXPECT_TRUE(alerts.alerts.empty());
@@ -364,7 +364,7 @@ TEST_F(ImageExportTest, SavingOverASymbolicLinkReplacesTheFileItPointsTo)
 TEST_F(ImageExportTest, NewFileGetsNoMorePermissionsThanTheUmaskAllows)
 {
     const mode_t previous = umask(027);
-    BMessage message = SaveMessage(TranslatorFor(B_PNG_FORMAT), B_PNG_FORMAT, directory, "new.png");
+    BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "new.png");
     SaveBitmapImage(plot.get(), &message);
     umask(previous);
     struct stat info;
@@ -403,7 +403,7 @@ TEST_F(ImageExportTest, FileThatCannotBeCreatedIsRefusedAndNothingIsWritten)
     if (geteuid() != 0)
         cases.push_back({"directory without write permission", readOnly, "graph.png"});
 
-    const translator_id png = TranslatorFor(B_PNG_FORMAT);
+    const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         AlertRecorder recorder;
@@ -428,8 +428,8 @@ TEST_F(ImageExportTest, FailedEncodingLeavesTheOldFileAsItWasAndNoTemporaryFile)
         BBitmap* bitmap;
     } cases[] = {
         {"translator that does not exist", 0xdeadbeef, B_PNG_FORMAT, plot.get()},
-        {"format the translator does not write", TranslatorFor(B_PNG_FORMAT), B_JPEG_FORMAT, plot.get()},
-        {"bitmap that the WebP writer refuses", TranslatorFor(B_WEBP_FORMAT), B_WEBP_FORMAT, tooWide.get()},
+        {"format the translator does not write", TranslatorWriting(B_PNG_FORMAT), B_JPEG_FORMAT, plot.get()},
+        {"bitmap that the WebP writer refuses", TranslatorWriting(B_WEBP_FORMAT), B_WEBP_FORMAT, tooWide.get()},
     };
     const fs::path target = directory / "graph.img";
     for (const auto& row : cases) {
@@ -446,7 +446,7 @@ TEST_F(ImageExportTest, FailedEncodingLeavesTheOldFileAsItWasAndNoTemporaryFile)
 
 TEST_F(ImageExportTest, MessageMissingAFieldSavesNothingSilently)
 {
-    const translator_id png = TranslatorFor(B_PNG_FORMAT);
+    const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     const struct {
         const char* name;
         const char* removed;

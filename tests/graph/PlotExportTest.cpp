@@ -3,7 +3,6 @@
 #include "BBitmap.h"
 #include "BFile.h"
 #include "BMessage.h"
-#include "BTranslatorRoster.h"
 #include "BitmapDevice.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
@@ -87,7 +86,7 @@ protected:
     {
         const fs::path path = directory / name;
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
-        EXPECT_EQ(plot.WritePlot(TranslatorFor(B_PNG_FORMAT), format, scale, &file), B_OK);
+        EXPECT_EQ(plot.WritePlot(TranslatorWriting(B_PNG_FORMAT), format, scale, &file), B_OK);
         EXPECT_EQ(file.Close(), B_OK);
         return path;
     }
