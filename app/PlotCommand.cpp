@@ -138,14 +138,6 @@ struct Job {
     std::string name; // empty: standard output
 };
 
-// Whether the plot of the property shows the element's value: it has one, and on a log axis
-// a positive one.
-bool HasHeight(int32 property, int32 z, bool logScale)
-{
-    const double value = PROPERTY_TABLE[property].value(Property[z - 1]);
-    return value != MISSING_VALUE && (!logScale || value > 0);
-}
-
 } // namespace
 
 int ListProperties()
@@ -204,7 +196,7 @@ int RunPlot(const PlotOptions& options)
     // One plot asked for: a mark it cannot show is an error. With all, such a mark is left
     // off that property's plot, as the graph window does.
     for (int32 z : marks) {
-        if (!all && !HasHeight(property, z, options.logScale)) {
+        if (!all && !P_VIZEzor::HasHeight(PropertyCode(PlotPropertyIndex(property)), z, options.logScale)) {
             const double value = PROPERTY_TABLE[property].value(Property[z - 1]);
             if (value == MISSING_VALUE)
                 return Error(std::string(Property[z - 1].symbol) + " has no value of " + PROPERTY_TABLE[property].key +

@@ -173,14 +173,18 @@ void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
     Invalidate();
 }
 
+bool P_VIZEzor::HasHeight(uint32 code, int32 z, bool logScale)
+{
+    const double y = ElementValue(code, z - 1);
+    return y != MISSING_VALUE && (!logScale || y > 0);
+}
+
 bool P_VIZEzor::DrawMark(uint32 code, int32 z)
 {
+    if (!HasHeight(code, z, logScale))
+        return false;
     const double x = double(Property[z - 1].atomicNumber);
     double y = ElementValue(code, z - 1);
-    // An element without a value, or without a positive one on a log axis, has no height
-    // on this plot: it gets no mark rather than one at a false height.
-    if (y == MISSING_VALUE || (logScale && y <= 0))
-        return false;
     if (logScale)
         y = Log10(y);
     SetPenColor(MARK_COLOR);

@@ -24,6 +24,9 @@ public:
     void DisplayProperty(uint32 code, int32 z);
     // The value of the property for the element at table index; 0.0 for an unknown code.
     static double ElementValue(uint32 code, int32 index);
+    // Whether element z has a height on the plot of that property: a value, and on a log axis
+    // a positive one. An element without one gets no mark rather than one at a false height.
+    static bool HasHeight(uint32 code, int32 z, bool logScale);
     // Collects the series of the property and its range.
     static void YRange(uint32 code, float& yMin, float& yMax, int32& count, std::vector<double>& xs,
                        std::vector<double>& ys);
