@@ -420,29 +420,38 @@ std::string ShowToolTip(BView* view, BPoint where)
     return ToolTipWidget() != nullptr ? QToolTip::text().toStdString() : std::string();
 }
 
-bool SaveScreenshotWithToolTip(const BWindow* window, BView* view, BPoint where, const std::string& path)
+namespace {
+// Saves the window as it shows now with an overlay window (a tooltip, a menu) painted over it
+// where it stands on the screen; the picture takes in both when the overlay reaches past.
+bool SaveWindowWithOverlay(QWidget* widget, QWidget* overlay, const std::string& path)
 {
-    QWidget* widget = WindowWidget(window);
-    if (ShowToolTip(view, where).empty())
-        return false;
-    QWidget* tip = ToolTipWidget();
-    if (tip == nullptr)
-        return false;
     widget->repaint();
-    // The tooltip may reach past the window: the picture takes in both.
     const QRect windowArea(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    const QRect tipArea(tip->mapToGlobal(QPoint(0, 0)), tip->size());
-    const QRect area = windowArea.united(tipArea);
+    const QRect overlayArea = overlay ? QRect(overlay->mapToGlobal(QPoint(0, 0)), overlay->size()) : QRect();
+    const QRect area = overlay ? windowArea.united(overlayArea) : windowArea;
     QImage shot(area.size(), QImage::Format_ARGB32_Premultiplied);
     shot.fill(Qt::transparent);
     {
         QPainter painter(&shot);
         painter.drawPixmap(windowArea.topLeft() - area.topLeft(), widget->grab());
-        painter.drawPixmap(tipArea.topLeft() - area.topLeft(), tip->grab());
+        if (overlay != nullptr)
+            painter.drawPixmap(overlayArea.topLeft() - area.topLeft(), overlay->grab());
     }
+    return shot.save(QString::fromStdString(path));
+}
+} // namespace
+
+bool SaveScreenshotWithToolTip(const BWindow* window, BView* view, BPoint where, const std::string& path)
+{
+    if (ShowToolTip(view, where).empty())
+        return false;
+    QWidget* tip = ToolTipWidget();
+    if (tip == nullptr)
+        return false;
+    const bool saved = SaveWindowWithOverlay(WindowWidget(window), tip, path);
     tip->hide();
     ProcessEvents();
-    return shot.save(QString::fromStdString(path));
+    return saved;
 }
 
 std::string ShownMenuLabel(const BMenuField* field)
@@ -453,28 +462,15 @@ std::string ShownMenuLabel(const BMenuField* field)
 
 bool SaveScreenshotWithMenu(const BWindow* window, BMenuField* field, const std::string& path)
 {
-    QWidget* widget = WindowWidget(window);
     QWidget* fieldWidget = WidgetOf(field);
     QMenu* menu = MenuWidget(field->Menu());
     // The menu pops up under the field's button, which takes the field's right-hand part.
-    const QPoint under = fieldWidget->mapToGlobal(QPoint(int(field->Divider()), fieldWidget->height()));
-    menu->popup(under);
+    menu->popup(fieldWidget->mapToGlobal(QPoint(int(field->Divider()), fieldWidget->height())));
     ProcessEvents();
-    widget->repaint();
-    // The menu may reach past the window: the picture takes in both.
-    const QRect windowArea(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    const QRect menuArea(menu->mapToGlobal(QPoint(0, 0)), menu->size());
-    const QRect area = windowArea.united(menuArea);
-    QImage shot(area.size(), QImage::Format_ARGB32_Premultiplied);
-    shot.fill(Qt::transparent);
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(windowArea.topLeft() - area.topLeft(), widget->grab());
-        painter.drawPixmap(menuArea.topLeft() - area.topLeft(), menu->grab());
-    }
+    const bool saved = SaveWindowWithOverlay(WindowWidget(window), menu, path);
     menu->hide();
     ProcessEvents();
-    return shot.save(QString::fromStdString(path));
+    return saved;
 }
 
 namespace {
@@ -492,25 +488,7 @@ QWidget* PopupShown()
 
 bool SaveScreenshotWithPopup(const BWindow* window, const std::string& path)
 {
-    QWidget* widget = WindowWidget(window);
-    widget->repaint();
-    const QRect windowArea(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    QRect area = windowArea;
-    QWidget* popup = PopupShown();
-    QRect popupArea;
-    if (popup != nullptr) {
-        popupArea = QRect(popup->mapToGlobal(QPoint(0, 0)), popup->size());
-        area = area.united(popupArea);
-    }
-    QImage shot(area.size(), QImage::Format_ARGB32_Premultiplied);
-    shot.fill(Qt::transparent);
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(windowArea.topLeft() - area.topLeft(), widget->grab());
-        if (popup != nullptr)
-            painter.drawPixmap(popupArea.topLeft() - area.topLeft(), popup->grab());
-    }
-    return shot.save(QString::fromStdString(path));
+    return SaveWindowWithOverlay(WindowWidget(window), PopupShown(), path);
 }
 
 void PressKeys(BWindow* window, const std::string& keys)
