@@ -41,13 +41,37 @@ enum class ElementField : uint8_t {
 };
 constexpr int ELEMENT_FIELD_COUNT = 31;
 
-// The source of one value of a record of Property, e.g. "Blue Obelisk Data Repository 10
-// (bodr)"; for a radioactive element it names the isotope the value belongs to. Never null;
-// a record that is not an element of the table gives "source not recorded".
+// What kind of value a field of a record holds.
+enum class ValueKind : uint8_t {
+    Measured,   // a reference's value
+    Derived,    // computed from measured values by a stated rule
+    Estimate,   // estimated or predicted, by a reference or by us (the source says who and how)
+    UpperBound, // the true value is at most this
+    LowerBound, // the true value is at least this
+    Given,      // fixed with the table itself
+    None,       // no value
+};
+
+// The source of one value of a record of Property, one line or more: its kind first, e.g.
+// "measured: NIST ionization energies (Martin et al. 2003); read from Blue Obelisk Data
+// Repository 10 (bodr), bo:ionization (eV)", then the isotope, the standard atomic weight,
+// the reference that agrees with a given value, or a note. Never null; a record that is not
+// an element of the table gives "source not recorded".
 const char* ValueSource(const ElementData& element, ElementField field);
 
-// Generated with Property from the CSV's source columns: each text once, and per record and
-// field the index of its text. Read them through ValueSource.
+// The kind of one value; ValueKind::None for a record that is not an element of the table.
+ValueKind ValueKindOf(const ElementData& element, ElementField field);
+
+// "estimate", "upper bound" or "lower bound" for a value that is not a plain value, else "".
+const char* ValueMark(const ElementData& element, ElementField field);
+
+// The kind as one word or two: "measured", "derived", "estimate", "upper bound",
+// "lower bound", "given record", "no value".
+const char* ValueKindName(ValueKind kind);
+
+// Generated with Property from the CSV's source columns: each text once with the kind it
+// describes, and per record and field the index of its text. Read them through ValueSource.
 extern const int VALUE_SOURCE_TEXT_COUNT;
 extern const char* const VALUE_SOURCE_TEXTS[];
-extern const uint8_t VALUE_SOURCE_INDEX[ELEMENT_COUNT][ELEMENT_FIELD_COUNT];
+extern const ValueKind VALUE_SOURCE_KINDS[];
+extern const uint16_t VALUE_SOURCE_INDEX[ELEMENT_COUNT][ELEMENT_FIELD_COUNT];

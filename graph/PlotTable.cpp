@@ -4,6 +4,7 @@
 #include "ElementData.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
+#include "ValueSource.h"
 
 #include <algorithm>
 #include <charconv>
@@ -36,13 +37,39 @@ std::string Number(double value)
     return std::string(buffer, result.ptr);
 }
 
+// The element field behind each plotted property, in menu order.
+constexpr ElementField PROPERTY_FIELDS[PROPERTY_COUNT] = {
+    ElementField::DiscoveryYear,
+    ElementField::AtomicMass,
+    ElementField::AtomicVolume,
+    ElementField::AtomicRadius,
+    ElementField::CovalentRadius,
+    ElementField::IonizationEnergy,
+    ElementField::Density,
+    ElementField::MeltingPoint,
+    ElementField::BoilingPoint,
+    ElementField::ElectricalConductivity,
+    ElementField::ThermalConductivity,
+    ElementField::SpecificHeat,
+    ElementField::LatticeSpacing,
+    ElementField::LatticeCA,
+    ElementField::LatticeBA,
+    ElementField::CoherentScatteringLength,
+    ElementField::IncoherentCrossSection,
+    ElementField::AbsorptionCrossSection,
+    ElementField::ElectronegativityAllred,
+    ElementField::ElectronegativityPauling,
+    ElementField::ElectronegativityPearson,
+};
+
 } // namespace
 
 std::string PlotTableCsv(const P_VIZEzor& plot)
 {
     const int32 n = PropertyIndexOf(plot.PropertyCode());
     const PlotProperty* property = n >= 0 ? &PROPERTY_TABLE[n] : nullptr;
-    std::string out = "Z,Symbol,Name," + Field(property ? property->menuLabel : "Value") + ",Unit,Marked" + LINE_END;
+    std::string out = "Z,Symbol,Name," + Field(property ? property->menuLabel : "Value") +
+                      ",Unit,Marked,Estimate or bound" + LINE_END;
     const auto& marks = plot.Marks();
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         const ElementData& element = Property[i];
@@ -51,7 +78,8 @@ std::string PlotTableCsv(const P_VIZEzor& plot)
                                         [&](const P_VIZEzor::Mark& m) { return m.z == element.atomicNumber; });
         out += std::to_string(element.atomicNumber) + "," + Field(element.symbol) + "," + Field(element.name) + "," +
                (value == MISSING_VALUE ? std::string() : Number(value)) + "," + Field(property ? property->unit : "") +
-               "," + (marked ? "yes" : "no") + LINE_END;
+               "," + (marked ? "yes" : "no") + "," + (property ? ValueMark(element, PROPERTY_FIELDS[n]) : "") +
+               LINE_END;
     }
     return out;
 }

@@ -303,6 +303,7 @@ void ElementsInfoWindow::BuildPropertyList(BView* top)
         for (auto row = group.rows.rbegin(); row != group.rows.rend(); ++row) {
             auto* item = new PropertyItem(row->label, row->text(*element).c_str());
             item->SetToolTip(RowSource(*row, *element).c_str());
+            item->SetKind(ValueKindName(ValueKindOf(*element, row->field)));
             list->AddUnder(item, heading);
         }
     }

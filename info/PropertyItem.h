@@ -18,8 +18,12 @@ public:
 
     const char* Label() const { return label.String(); }
     const char* Value() const { return value.String(); }
+    // What kind of value the row shows ("measured", "estimate", ...), copied with the row; "" for none.
+    void SetKind(const char* text) { kind = text; }
+    const char* Kind() const { return kind.String(); }
 
 private:
     BString label;
     BString value;
+    BString kind;
 };

@@ -11,11 +11,15 @@
 #include <memory>
 
 namespace {
-// A row as one line: "label<TAB>value", a heading as its title.
+// A row as one line: "label<TAB>value", then "<TAB>kind" where the row has one; a heading as its title.
 std::string RowText(const BListItem* item)
 {
-    if (auto* property = dynamic_cast<const PropertyItem*>(item))
-        return std::string(property->Label()) + "\t" + property->Value();
+    if (auto* property = dynamic_cast<const PropertyItem*>(item)) {
+        std::string text = std::string(property->Label()) + "\t" + property->Value();
+        if (*property->Kind() != '\0')
+            text += std::string("\t") + property->Kind();
+        return text;
+    }
     if (auto* heading = dynamic_cast<const BStringItem*>(item))
         return heading->Text();
     return {};

@@ -20,7 +20,7 @@ public:
 
     // Lines, each ending in a newline, that "Copy all" puts before the rows.
     void SetHeaderText(const std::string& text) { headerText = text; }
-    // The selected row as "label<TAB>value" (a heading as its title); "" without a selection.
+    // The selected row as "label<TAB>value<TAB>kind" (a heading as its title); "" without a selection.
     std::string SelectionText() const;
     // The header lines, then every row, hidden ones too, one line each.
     std::string AllText() const;

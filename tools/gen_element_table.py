@@ -9,9 +9,13 @@ column marks an element found only in traces), then the source of each value
 (source_<field>), then notes giving the old value of every mended cell.
 
 Every cell must parse, fit its field's type and physical range, and differ from
-the two markers unless it is one; every source must be one of SOURCE_WORDS, the
-words the info window shows in the value's tooltip. An error names the file, the
-line and the column.
+the two markers unless it is one. A source cell is a known source key (a package's
+field with its unit conversion, or one of SPECIAL_SOURCES), then qualifiers after
+"; " (QUALIFIERS): the isotope, an estimate or bound mark, the reference that agrees
+with a given value or the nearest one, the standard atomic weight, an uncertainty or
+a note. Each value's kind and tooltip text are built from it. No two elements may
+share a symbol, a name or a German name. An error names the file, the line and the
+column.
 """
 
 import csv
@@ -121,89 +125,172 @@ SOURCES = [
 
 # ---- sources in the user's words ----
 
-BODR = "Blue Obelisk Data Repository 10 (bodr)"
-PERIODICTABLE = "python3-periodictable 1.6"
-LIBELEMENTAL = "libelemental 2.0.2 data (gelemental)"
-GPERIODIC = "gperiodic 3.0.3"
-EXABYTE = "@exabyte-io/periodic-table.js 2.0.5 (npm)"
-COMPLETE = "periodic-table-data-complete 1.1.0 (npm)"
-ORIGINAL = "value of the original table; source not recorded"
-OTHER_SCALE = "; on another scale than the original table's"
-OTHER_COMPILATION = "; another compilation than the original table's"
+# Each value is of one kind; the info window's tooltip says which, and the CSV export
+# marks the estimates and the bounds. The order is that of ValueKind in data/ValueSource.h.
+KINDS = ["measured", "derived", "estimate", "upper bound", "lower bound", "given record", "no value"]
+MEASURED, DERIVED, ESTIMATE, UPPER, LOWER, GIVEN, NO_VALUE = KINDS
 
-# What a tooltip says for each source text of the CSV. A source cell may end in
-# "; isotope Pu-239", naming the isotope a value of a radioactive element belongs to.
-SOURCE_WORDS = {
-    "given record": ORIGINAL,
-    "given record, exchanged to the standard setting": ORIGINAL + "; c/a and b/a exchanged to the standard setting",
-    "fixed value: 0": ORIGINAL,
-    "fixed value: missing": ORIGINAL,
-    "fixed value: TRACE_VALUE": ORIGINAL,
-    "fixed value: the abundance the info window shows for oxygen": ORIGINAL,
-    "bodr bo:electronegativityPauling": BODR,
-    "bodr bo:ionization (eV)": BODR,
-    "bodr bo:meltingpoint": BODR,
-    "bodr bo:radiusCovalent": BODR,
-    "bodr elements.xml bo:discoveryDate": BODR,
-    "derived: (bodr bo:ionization + bo:electronAffinity)/2":
-        "derived: mean of ionization energy and electron affinity from " + BODR,
-    "derived: atomicMass/density of this table": "derived: atomic mass / density",
-    "estimate: between Pr and Pm on the same scale": "estimate: between Pr and Pm on the same scale",
-    "estimate: npm periodic-table-data-complete boiling_point": "estimate, from " + COMPLETE,
-    "gperiodic atomic radius pm/100, first number (other scale)": GPERIODIC + OTHER_SCALE,
-    "gperiodic covalent radius pm/100": GPERIODIC,
-    "gperiodic lattice c/a": GPERIODIC,
-    "left missing: the references give 10 MS/m, a metal's value, and none an insulator's":
-        "no value: the references give a metal's conductivity for this insulator",
-    "libelemental atomic_volume": LIBELEMENTAL,
-    "libelemental boiling_point": LIBELEMENTAL,
-    "libelemental density_gas (g/L at 0 C, as for H)": LIBELEMENTAL + ": gas at 0 C and 1 atm",
-    "libelemental density_solid": LIBELEMENTAL,
-    "libelemental first_energy kJ/mol /96.485": LIBELEMENTAL,
-    "libelemental lattice_edges a/100 (monoclinic a)": LIBELEMENTAL,
-    "libelemental specific_heat (J/g K)": LIBELEMENTAL,
-    "libelemental thermal_conductivity (W/m K)/100": LIBELEMENTAL,
-    "npm @exabyte-io atomic_radius_pm/100 (other scale)": EXABYTE + OTHER_SCALE,
-    "npm @exabyte-io covalent_radius_pm/100": EXABYTE,
-    "npm @exabyte-io lattice_constant_ang": EXABYTE,
-    "npm @exabyte-io specific_heat": EXABYTE,
-    "npm @exabyte-io/periodic-table.js atomic_weight": EXABYTE,
-    "npm periodic-table-data-complete abundance.crust (%)x1e4": COMPLETE + OTHER_COMPILATION,
-    "npm periodic-table-data-complete boiling_point": COMPLETE,
-    "npm periodic-table-data-complete conductivity.electric (MS/m)/100": COMPLETE,
-    "npm periodic-table-data-complete lattice_constants a (pm)/100, standard setting Pnma": COMPLETE,
-    "npm periodic-table-data-complete lattice_constants b/a, standard setting Pnma": COMPLETE,
-    "npm periodic-table-data-complete lattice_constants c/a, standard setting Pnma": COMPLETE,
-    "npm periodic-table-data-complete molar_volume (m3/mol)x1e6": COMPLETE,
-    "openbabel elementtable.h ARENeg (Allred-Rochow)": "Open Babel 3.1.1: Allred-Rochow electronegativity",
-    "periodictable crystal_structure a": PERIODICTABLE + ": crystal structures after Ashcroft and Mermin",
-    "periodictable crystal_structure alpha": PERIODICTABLE + ": crystal structures after Ashcroft and Mermin",
-    "periodictable crystal_structure b/a": PERIODICTABLE + ": crystal structures after Ashcroft and Mermin",
-    "periodictable crystal_structure c/a": PERIODICTABLE + ": crystal structures after Ashcroft and Mermin",
-    "periodictable crystal_structure b/a (which is c/a of the standard setting)":
-        PERIODICTABLE + ": crystal structures after Ashcroft and Mermin",
-    "periodictable crystal_structure c/a (which is b/a of the standard setting)":
-        PERIODICTABLE + ": crystal structures after Ashcroft and Mermin",
-    "periodictable density (g/cm3)": PERIODICTABLE,
-    "periodictable isotope mass": PERIODICTABLE + ": isotope mass",
-    "periodictable neutron.absorption (barn, 2200 m/s = 1.798 A)":
-        PERIODICTABLE + ": neutron data after Rauch and Waschkowski 2003",
-    "periodictable neutron.b_c (fm)/10": PERIODICTABLE + ": neutron data after Rauch and Waschkowski 2003",
-    "periodictable neutron.incoherent (barn)": PERIODICTABLE + ": neutron data after Rauch and Waschkowski 2003",
-    "periodictable: isotope of its neutron data": PERIODICTABLE + ": the isotope of its neutron data",
-    "periodictable: mass number of most stable isotope": PERIODICTABLE + ": most stable isotope",
-    "periodictable: most abundant isotope": PERIODICTABLE + ": most abundant isotope",
-    "pymatgen Thermal conductivity/100": "pymatgen 2022.11.7",
+# The packages a source cell starts with: the words for the package and its version, and
+# the primary compilation behind the package's fields where the package names one
+# (field-name prefix -> compilation).
+PACKAGES = [
+    ("bodr ", "Blue Obelisk Data Repository 10 (bodr)", {
+        "bo:ionization": "NIST ionization energies (Martin et al. 2003)",
+        "bo:mass": "IUPAC atomic weights 2011 (Pure Appl. Chem. 85, 1047)",
+        "bo:electronegativityPauling": "Pauling 1960 as revised by Allred 1961",
+        "(bodr bo:ionization + bo:electronAffinity)": "NIST ionization energies; electron affinities of "
+                                                      "J. Phys. Chem. Ref. Data 28, 1511 (1999)",
+    }),
+    ("periodictable ", "python3-periodictable 1.6", {
+        "density": "CRC Handbook of Chemistry and Physics, 80th ed. (1999)",
+        "crystal_structure": "Ashcroft and Mermin, Solid State Physics",
+        "neutron": "Rauch and Waschkowski 2003",
+        "mass": "NIST atomic weights and isotopic compositions (Coursey et al.)",
+        "isotope": "NIST isotope masses (Audi and Wapstra 1995)",
+    }),
+    ("periodictable: ", "python3-periodictable 1.6", {"": "NIST isotopic compositions (Coursey et al.)"}),
+    ("libelemental ", "libelemental 2.0.2 data (gelemental)", {}),
+    ("gperiodic ", "gperiodic 3.0.3", {}),
+    ("openbabel ", "Open Babel 3.1.1", {"elementtable.h ARENeg": "Allred-Rochow scale (1958)"}),
+    ("pymatgen ", "pymatgen 2022.11.7", {"Ionization energies": "NIST Atomic Spectra Database"}),
+    ("npm @exabyte-io/periodic-table.js ", "@exabyte-io/periodic-table.js 2.0.5 (npm)", {}),
+    ("npm @exabyte-io ", "@exabyte-io/periodic-table.js 2.0.5 (npm)", {}),
+    ("npm periodic-table-data-complete ", "periodic-table-data-complete 1.1.0 (npm)", {
+        "": "collated from Wikipedia and periodictable.com",
+    }),
+]
+UNNAMED_PRIMARY = "the package names no primary compilation"
+
+
+@dataclass
+class Source:
+    """What a source key says: its kind, and the line that traces it (or explains it)."""
+
+    kind: str
+    trace: str
+
+
+def describe_reference(key):
+    """'package, field' for a key that starts with a known package, else None."""
+    if key == PEARSON_KEY:
+        return "Blue Obelisk Data Repository 10 (bodr), (bo:ionization + bo:electronAffinity)/2"
+    for prefix, package, _ in PACKAGES:
+        if key.startswith(prefix):
+            return f"{package}, {key[len(prefix):]}"
+    return None
+
+
+def primary_of(key):
+    for prefix, _, primaries in PACKAGES:
+        if key.startswith(prefix):
+            field = key[len(prefix):]
+            for start, primary in primaries.items():
+                if field.startswith(start):
+                    return primary
+            return UNNAMED_PRIMARY
+    return None
+
+
+def reference_source(key, kind=MEASURED):
+    return Source(kind, f"{primary_of(key)}; read from {describe_reference(key)}")
+
+
+PEARSON_KEY = "derived: (bodr bo:ionization + bo:electronAffinity)/2"
+
+# Source keys that are not a package's field.
+SPECIAL_SOURCES = {
+    "given record": Source(GIVEN, ""),
+    "given record, exchanged to the standard setting": Source(GIVEN, "c/a and b/a exchanged to the standard setting"),
+    "fixed value: 0": Source(GIVEN, ""),
+    "fixed value: TRACE_VALUE": Source(GIVEN, "found only in traces"),
+    "fixed value: the abundance the info window shows for oxygen": Source(GIVEN, ""),
+    "fixed value: missing": Source(NO_VALUE, "the table leaves it missing"),
+    "derived: (bodr bo:ionization + bo:electronAffinity)/2": Source(
+        DERIVED, "(ionization energy + electron affinity) / 2, Pearson's absolute electronegativity; "
+                 + "from " + PACKAGES[0][2]["(bodr bo:ionization + bo:electronAffinity)"]
+                 + "; read from Blue Obelisk Data Repository 10 (bodr), bo:ionization and bo:electronAffinity (eV)"),
+    "derived: atomicMass/density of this table": Source(DERIVED, "atomic mass / density of this table"),
+    "estimate: between Pr and Pm on the same scale": Source(
+        ESTIMATE, "ours: between Pr and Pm on the same scale, for want of a value on it"),
+    "estimate: npm periodic-table-data-complete boiling_point": Source(
+        ESTIMATE, "as periodic-table-data-complete's source (Wikipedia) marks it; the estimator is not named; "
+                  "read from periodic-table-data-complete 1.1.0 (npm), boiling_point"),
+    "left missing: the references give 10 MS/m, a metal's value, and none an insulator's": Source(
+        NO_VALUE, "the references give a metal's conductivity for this insulator"),
 }
+
+
+def source_of(key):
+    if key in SPECIAL_SOURCES:
+        return SPECIAL_SOURCES[key]
+    if describe_reference(key) is not None and key in KNOWN_KEYS:
+        return reference_source(key)
+    return None
+
+
+# The package fields a source cell may name, with the unit conversion applied.
+KNOWN_KEYS = {
+    "bodr bo:electronegativityPauling", "bodr bo:ionization (eV)", "bodr bo:meltingpoint", "bodr bo:boilingpoint",
+    "bodr bo:radiusCovalent", "bodr elements.xml bo:discoveryDate", "bodr bo:mass",
+    "gperiodic atomic radius pm/100, first number (other scale)", "gperiodic covalent radius pm/100",
+    "gperiodic lattice c/a",
+    "libelemental atomic_volume", "libelemental boiling_point", "libelemental melting_point",
+    "libelemental density_gas (g/L at 0 C, as for H)", "libelemental density_solid", "libelemental atomic_mass",
+    "libelemental first_energy kJ/mol /96.485", "libelemental lattice_edges a/100 (monoclinic a)",
+    "libelemental specific_heat (J/g K)", "libelemental thermal_conductivity (W/m K)/100",
+    "libelemental atomic_radius (pm)/100", "libelemental covalent_radius (pm)/100", "libelemental electronegativity",
+    "npm @exabyte-io atomic_radius_pm/100 (other scale)", "npm @exabyte-io covalent_radius_pm/100",
+    "npm @exabyte-io lattice_constant_ang", "npm @exabyte-io specific_heat", "npm @exabyte-io atomic_volume",
+    "npm @exabyte-io first_ionizing kJ/mol /96.485", "npm @exabyte-io boiling_point_K",
+    "npm @exabyte-io melting_point_K", "npm @exabyte-io thermal_conductivity/100",
+    "npm @exabyte-io/periodic-table.js atomic_weight",
+    "npm periodic-table-data-complete abundance.crust (%)x1e4", "npm periodic-table-data-complete boiling_point",
+    "npm periodic-table-data-complete melting_point", "npm periodic-table-data-complete density.stp",
+    "npm periodic-table-data-complete conductivity.electric (MS/m)/100",
+    "npm periodic-table-data-complete conductivity.thermal/100",
+    "npm periodic-table-data-complete discovered.year",
+    "npm periodic-table-data-complete electronegativity_pauling",
+    "npm periodic-table-data-complete ionization_energies[0] kJ/mol /96.485",
+    "npm periodic-table-data-complete neutron_cross_section",
+    "npm periodic-table-data-complete specific_heat (J/kg K)/1000",
+    "npm periodic-table-data-complete lattice_constants a (pm)/100, standard setting Pnma",
+    "npm periodic-table-data-complete lattice_constants b/a, standard setting Pnma",
+    "npm periodic-table-data-complete lattice_constants c/a, standard setting Pnma",
+    "npm periodic-table-data-complete molar_volume (m3/mol)x1e6",
+    "openbabel elementtable.h ARENeg (Allred-Rochow)",
+    "periodictable crystal_structure a", "periodictable crystal_structure alpha", "periodictable crystal_structure b/a",
+    "periodictable crystal_structure c/a",
+    "periodictable crystal_structure b/a (which is c/a of the standard setting)",
+    "periodictable crystal_structure c/a (which is b/a of the standard setting)",
+    "periodictable density (g/cm3)", "periodictable isotope mass", "periodictable mass",
+    "periodictable neutron.absorption (barn, 2200 m/s = 1.798 A)", "periodictable neutron.b_c (fm)/10",
+    "periodictable neutron.incoherent (barn)", "periodictable: isotope of its neutron data",
+    "periodictable: mass number of most stable isotope", "periodictable: most abundant isotope",
+    "pymatgen Thermal conductivity/100", "pymatgen Ionization energies[0] (eV)", "pymatgen Atomic mass",
+    "pymatgen Atomic radius", "pymatgen Atomic radius calculated", "pymatgen Molar volume", "pymatgen X",
+    "pymatgen Melting point", "pymatgen Boiling point", "pymatgen Density of solid (kg/m3)/1000",
+    "pymatgen 1/Electrical resistivity",
+}
+for _key in KNOWN_KEYS:
+    assert describe_reference(_key) is not None, _key
+
+# The names of the kinds in ValueKind.
+KIND_NAMES = {MEASURED: "Measured", DERIVED: "Derived", ESTIMATE: "Estimate", UPPER: "UpperBound",
+              LOWER: "LowerBound", GIVEN: "Given", NO_VALUE: "None"}
 # An empty source cell is allowed only for a missing value.
-NO_VALUE_WORDS = "no value in the references"
-# The values of the fields without a source column (names, symbols, codes) are the original table's.
+NO_VALUE_WORDS = "no value: the references give none"
+# The fields without a source column (names, symbols, codes) are given with the table.
+GIVEN_WORDS = GIVEN
 ISOTOPE = re.compile(r"(?P<symbol>[A-Z][a-z]{0,2})-(?P<mass>[0-9]{1,3})")
-ISOTOPE_SEPARATOR = "; isotope "
 ISOTOPE_FIELDS = {"massNumber", "atomicMass", "coherentScatteringLength", "incoherentCrossSection",
                   "absorptionCrossSection"}
-# The emitted index of a source text is one byte.
-MAX_SOURCE_TEXTS = 256
+# What may follow a source key, after "; ": each word turns into a line of the tooltip.
+QUALIFIERS = ["isotope", "estimate", "upper bound", "lower bound", "agrees", "nearest", "standard", "uncertainty",
+              "note"]
+# "agrees: KEY = VALUE" and "nearest: KEY = VALUE" name another reference and its value.
+REFERENCE_VALUE = re.compile(r"(?P<key>.+) = (?P<value>-?[0-9.]+(?:e[-+]?[0-9]+)?)")
+# The emitted index of a source text is two bytes.
+MAX_SOURCE_TEXTS = 65536
 
 # The physical range of each numeric field, bounds included, in the table's units; a value
 # outside is a typing or unit slip. Densities of gases are in g/l.
@@ -336,21 +423,56 @@ def parse_text(text, field, kind, fail):
 
 
 def parse_source(text, field, value, symbol, fail):
-    """The tooltip text of a value from its source cell."""
+    """The kind of a value and its tooltip text, from its source cell: a source key, then
+    qualifiers separated by "; " (see QUALIFIERS)."""
     if text == "":
         if value is not None:
             fail(f"the source of the {field} value in column source_{field}, found an empty cell")
-        return NO_VALUE_WORDS
-    key, separator, isotope = text.partition(ISOTOPE_SEPARATOR)
-    if key not in SOURCE_WORDS:
-        fail(f"a known source in column source_{field}, found {key!r}; add its words to SOURCE_WORDS")
-    if not separator:
-        return SOURCE_WORDS[key]
-    match = ISOTOPE.fullmatch(isotope)
-    if field not in ISOTOPE_FIELDS or match is None or match["symbol"] != symbol:
-        fail(f"an isotope of {symbol} (as {symbol}-239) only for mass and neutron data in column "
-             f"source_{field}, found {isotope!r}")
-    return f"{isotope}: {SOURCE_WORDS[key]}"
+        return NO_VALUE, NO_VALUE_WORDS
+    key, *parts = text.split("; ")
+    source = source_of(key)
+    if source is None:
+        fail(f"a known source in column source_{field}, found {key!r}; add it to KNOWN_KEYS or SPECIAL_SOURCES")
+    kind = source.kind
+    head = source.trace
+    lines = []
+    for part in parts:
+        name, separator, rest = part.partition(" ") if part.startswith("isotope ") else part.partition(": ")
+        if name not in QUALIFIERS or not separator or not rest:
+            fail(f"a qualifier ({', '.join(QUALIFIERS)}) after the source in column source_{field}, found {part!r}")
+        if name == "isotope":
+            match = ISOTOPE.fullmatch(rest)
+            if field not in ISOTOPE_FIELDS or match is None or match["symbol"] != symbol:
+                fail(f"an isotope of {symbol} (as {symbol}-239) only for mass and neutron data in column "
+                     f"source_{field}, found {rest!r}")
+            lines.append(f"of the isotope {rest}")
+        elif name in ("estimate", "upper bound", "lower bound"):
+            if kind not in (MEASURED, DERIVED):
+                fail(f"a {name} mark only on a measured value in column source_{field}, found it on a {kind}")
+            kind = name if name != "estimate" else ESTIMATE
+            lines.insert(0, f"{name}: {rest}")
+        elif name in ("agrees", "nearest"):
+            match = REFERENCE_VALUE.fullmatch(rest)
+            reference = describe_reference(match["key"]) if match else None
+            if reference is None or match["key"] not in KNOWN_KEYS | {PEARSON_KEY}:
+                fail(f"a known reference and its value (KEY = VALUE) in column source_{field}, found {rest!r}")
+            lines.append(f"agrees with {reference}: {match['value']}" if name == "agrees"
+                         else f"no reference agrees; nearest: {reference}: {match['value']}")
+        elif name == "standard":
+            lines.append(f"standard atomic weight {rest}: {PACKAGES[0][2]['bo:mass']}, read from {PACKAGES[0][1]}")
+        else:
+            lines.append(f"{name}: {rest}" if name == "uncertainty" else rest)
+    if value is None and kind == GIVEN:
+        return NO_VALUE, "no value: the given record has none"
+    if value is None and kind != NO_VALUE:
+        fail(f"a value for the source in column source_{field}, found an empty cell")
+    if kind in (ESTIMATE, UPPER, LOWER) and lines and lines[0].startswith(("estimate:", "upper bound:", "lower bound:")):
+        first = [lines.pop(0), head]
+    elif kind == GIVEN:
+        first = [GIVEN + (f": {head}" if head else "")]
+    else:
+        first = [f"{kind}: {head}"]
+    return kind, "\n".join(first + lines)
 
 
 def parse_elements(lines, path):
@@ -380,7 +502,7 @@ def parse_elements(lines, path):
             number = len(elements) + 1
             if values["atomicNumber"] != number:
                 fail_at(line, 0)(f"atomic number {number} (rows in order of Z), found {values['atomicNumber']}")
-            sources = {field: ORIGINAL for field in FIELD_NAMES}
+            sources = {field: (GIVEN, GIVEN_WORDS) for field in FIELD_NAMES}
             for field in SOURCED_FIELDS:
                 i = column["source_" + field]
                 sources[field] = parse_source(row[i], field, values[field], values["symbol"], fail_at(line, i))
@@ -389,18 +511,20 @@ def parse_elements(lines, path):
         fail_at(reader.line_num)(f"well-formed CSV ({error})")
     if len(elements) != ELEMENT_COUNT:
         fail_at(reader.line_num)(f"{ELEMENT_COUNT} element rows, found {len(elements)}")
-    seen = {}
-    for element in elements:
-        symbol = element.values["symbol"]
-        if symbol in seen:
-            fail_at(element.line, FIELD_NAMES.index("symbol"))(
-                f"a unique symbol, found {symbol} again (first on line {seen[symbol]})")
-        seen[symbol] = element.line
+    for field in ("symbol", "name", "germanName"):
+        seen = {}
+        for element in elements:
+            text = element.values[field]
+            if text in seen:
+                fail_at(element.line, FIELD_NAMES.index(field))(
+                    f"a unique {field}, found {text} again (first on line {seen[text]})")
+            seen[text] = element.line
     return elements
 
 
 def source_table(elements):
-    """The distinct tooltip texts in order of first use, and per element the index of each field's."""
+    """The distinct (kind, tooltip text) pairs in order of first use, and per element the index
+    of each field's."""
     texts = []
     index = {}
     rows = []
@@ -491,12 +615,19 @@ def emit_table(elements):
         f"const int VALUE_SOURCE_TEXT_COUNT = {len(texts)};",
         "const char* const VALUE_SOURCE_TEXTS[] = {",
     ]
-    out += [f"    /* {i} */ {cpp_string(text)}," for i, text in enumerate(texts)]
+    out += [f"    /* {i} */ {cpp_string(text)}," for i, (_, text) in enumerate(texts)]
+    out += [
+        "};",
+        "",
+        "// The kind of the value each text describes.",
+        "const ValueKind VALUE_SOURCE_KINDS[] = {",
+    ]
+    out += [f"    /* {i} */ ValueKind::{KIND_NAMES[kind]}," for i, (kind, _) in enumerate(texts)]
     out += [
         "};",
         "",
         "// Per record, the index in VALUE_SOURCE_TEXTS of each field's source, in the order of ElementData.",
-        "const uint8_t VALUE_SOURCE_INDEX[ELEMENT_COUNT][ELEMENT_FIELD_COUNT] = {",
+        "const uint16_t VALUE_SOURCE_INDEX[ELEMENT_COUNT][ELEMENT_FIELD_COUNT] = {",
     ]
     for element, row in zip(elements, rows):
         out.append(f"    /* {element.values['symbol']:<3} */ {{" + ", ".join(map(str, row)) + "},")

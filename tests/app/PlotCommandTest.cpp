@@ -156,7 +156,7 @@ TEST_F(PlotCommandTest, ListsAndPlotsWriteWhatTheyAreAskedFor)
         {"CSV to standard output",
          {"--plot", "density", "--format", "csv", "--output", "-"},
          nullptr,
-         "Z,Symbol,Name,Density,Unit,Marked\r\n1,H,Hydrogen,"},
+         "Z,Symbol,Name,Density,Unit,Marked,Estimate or bound\r\n1,H,Hydrogen,"},
         {"by menu label, format from the extension",
          {"--plot", "Melting point", "--output", In("m.svg")},
          "m.svg",

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,17 +169,47 @@ TEST_F(PlotExportTest, CsvHasOneRowPerElementWithTheValueAsPlotted)
         lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 119u);
-    EXPECT_EQ(lines[0], "Z,Symbol,Name,b/a ratio,Unit,Marked");
+    EXPECT_EQ(lines[0], "Z,Symbol,Name,b/a ratio,Unit,Marked,Estimate or bound");
     const struct {
         int z;
         const char* line;
     } rows[] = {
-        {1, "1,H,Hydrogen,,,no"},      {16, "16,S,Sulfur,1.229,,yes"},  {17, "17,Cl,Chlorine,0.718,,no"},
-        {26, "26,Fe,Iron,,,no"},       {31, "31,Ga,Gallium,1.695,,no"}, {35, "35,Br,Bromine,0.672,,no"},
-        {53, "53,I,Iodine,0.659,,no"}, {92, "92,U,Uranium,2.056,,no"},  {93, "93,Np,Neptunium,0.709,,no"},
+        {1, "1,H,Hydrogen,,,no,"},      {16, "16,S,Sulfur,1.229,,yes,"},  {17, "17,Cl,Chlorine,0.718,,no,"},
+        {26, "26,Fe,Iron,,,no,"},       {31, "31,Ga,Gallium,1.695,,no,"}, {35, "35,Br,Bromine,0.672,,no,"},
+        {53, "53,I,Iodine,0.659,,no,"}, {92, "92,U,Uranium,2.056,,no,"},  {93, "93,Np,Neptunium,0.709,,no,"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(lines[size_t(row.z)], row.line);
+}
+
+// The last column marks the estimates and bounds of the plotted property; every other row leaves it empty.
+TEST(PlotTable, TheLastColumnMarksEstimatesAndBoundsExactly)
+{
+    const struct {
+        PlotPropertyIndex property;
+        std::map<int, std::string> marked;
+    } cases[] = {
+        {ELECTRICAL_CONDUCTIVITY, {{5, "upper bound"}, {16, "upper bound"}, {17, "upper bound"}, {53, "upper bound"}}},
+        {BOILING_POINT,
+         {{85, "estimate"}, {87, "estimate"}, {91, "estimate"}, {97, "estimate"}, {98, "estimate"}, {99, "estimate"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(PROPERTY_TABLE[c.property].menuLabel);
+        P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
+        BMessage choose(PropertyCode(c.property));
+        plot.MessageReceived(&choose);
+        std::istringstream in(PlotTableCsv(plot));
+        std::string line;
+        std::getline(in, line);
+        std::map<int, std::string> marked;
+        for (int z = 1; std::getline(in, line); ++z) {
+            line.pop_back(); // CR
+            const std::string last = line.substr(line.rfind(',') + 1);
+            if (!last.empty())
+                marked[z] = last;
+        }
+        EXPECT_EQ(marked, c.marked);
+    }
 }
 
 TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)
@@ -187,9 +218,9 @@ TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)
     BMessage conductivity(PropertyCode(ELECTRICAL_CONDUCTIVITY));
     plot.MessageReceived(&conductivity);
     const std::string csv = PlotTableCsv(plot);
-    EXPECT_EQ(csv.substr(0, csv.find('\r')), "Z,Symbol,Name,Electrical conductivity,Unit,Marked");
+    EXPECT_EQ(csv.substr(0, csv.find('\r')), "Z,Symbol,Name,Electrical conductivity,Unit,Marked,Estimate or bound");
     EXPECT_NE(csv.find("\r\n29,Cu,Copper,"), std::string::npos);
-    EXPECT_NE(csv.find(",10^6/Ohm cm,no\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(",10^6/Ohm cm,no,\r\n"), std::string::npos);
 }
 
 } // namespace

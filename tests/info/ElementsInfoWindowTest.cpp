@@ -224,7 +224,7 @@ TEST_F(InfoWindowFromTable, HeaderOfTheSymbolBoxAndTheName)
           "Discovery date: 1766"}},
         // The table's German names are Latin-1.
         {42,
-         {"98", "42", "Mo", "At. wt: 95.94", "dens: 10.22", "Molybdenum", "(German: Molybd\u00e4n)",
+         {"98", "42", "Mo", "At. wt: 95.96", "dens: 10.22", "Molybdenum", "(German: Molybd\u00e4n)",
           "Discovery date: 1778"}},
         {55,
          {"133", "55", "Cs", "At. wt: 132.905", "dens: 1.873", "Cesium", "(German: C\u00e4sium)",
@@ -532,8 +532,8 @@ TEST_F(InfoWindowFromTable, CopyShortcutCopiesTheSelectedRow)
         const char* copied;
     };
     const Case cases[] = {
-        {"Density", "Density\t7.86 g/ccm"},
-        {"Coherent scattering length", "Coherent scattering length\t9.54e-13 cm"},
+        {"Density", "Density\t7.86 g/ccm\tgiven record"},
+        {"Coherent scattering length", "Coherent scattering length\t9.54e-13 cm\tgiven record"},
         {"Material Data", "Material Data"},
     };
     for (const Case& c : cases) {
@@ -564,7 +564,7 @@ TEST_F(InfoWindowFromTable, ContextMenuCopiesTheRowOrEverything)
 
     SetClipboardText("before");
     ASSERT_TRUE(ChooseFromContextMenu(list, lattice, "Copy"));
-    EXPECT_EQ(ClipboardText(), "Lattice type\tBCC");
+    EXPECT_EQ(ClipboardText(), "Lattice type\tBCC\tgiven record");
     EXPECT_EQ(list->CurrentSelection(), ShownIndexOf(window, "Lattice type"));
 
     // Rows under a collapsed group are copied too.
@@ -579,34 +579,34 @@ TEST_F(InfoWindowFromTable, ContextMenuCopiesTheRowOrEverything)
                                "German\tEisen\n"
                                "Discovery date\tn/a\n"
                                "General Properties\n"
-                               "Abundance in Lithosphere\t41000 ppm\n"
-                               "Aggregate state (normal)\tsolid\n"
+                               "Abundance in Lithosphere\t41000 ppm\tgiven record\n"
+                               "Aggregate state (normal)\tsolid\tgiven record\n"
                                "Atomic Properties\n"
-                               "Atomic number Z\t26\n"
-                               "Atomic mass number A\t56\n"
-                               "Atomic mass\t55.847 g/gmol\n"
-                               "1st Ionization energy\t7.87 eV\n"
-                               "Atomic volume\t7.1 cm3/gmol\n"
-                               "Atomic radius\t1.72 A\n"
-                               "Covalent radius\t1.17 A\n"
+                               "Atomic number Z\t26\tgiven record\n"
+                               "Atomic mass number A\t56\tgiven record\n"
+                               "Atomic mass\t55.847 g/gmol\tgiven record\n"
+                               "1st Ionization energy\t7.87 eV\tgiven record\n"
+                               "Atomic volume\t7.1 cm3/gmol\tgiven record\n"
+                               "Atomic radius\t1.72 A\tgiven record\n"
+                               "Covalent radius\t1.17 A\tgiven record\n"
                                "Material Data\n"
-                               "Density\t7.86 g/ccm\n"
-                               "Melting point\t1809 K\n"
-                               "Boiling point\t3135 K\n"
-                               "Electrical conductivity\t99300 /(Ohm.cm)\n"
-                               "Thermal conductivity\t0.802 W/(cm.K)\n"
-                               "Specific heat\t0.44 J/(g.K)\n"
+                               "Density\t7.86 g/ccm\tgiven record\n"
+                               "Melting point\t1809 K\tgiven record\n"
+                               "Boiling point\t3135 K\tgiven record\n"
+                               "Electrical conductivity\t99300 /(Ohm.cm)\tgiven record\n"
+                               "Thermal conductivity\t0.802 W/(cm.K)\tgiven record\n"
+                               "Specific heat\t0.44 J/(g.K)\tgiven record\n"
                                "Crystal Structure\n"
-                               "Lattice type\tBCC\n"
-                               "Lattice spacing\t2.87 A\n"
+                               "Lattice type\tBCC\tgiven record\n"
+                               "Lattice spacing\t2.87 A\tgiven record\n"
                                "Neutron Scattering\n"
-                               "Coherent scattering length\t9.54e-13 cm\n"
-                               "Incoherent cross section\t0.39 barn\n"
-                               "Absorption @ 1.8A\t2.56 barn\n"
+                               "Coherent scattering length\t9.54e-13 cm\tgiven record\n"
+                               "Incoherent cross section\t0.39 barn\tgiven record\n"
+                               "Absorption @ 1.8A\t2.56 barn\tgiven record\n"
                                "Chemical Properties\n"
-                               "Electroneg. (Allred)\t1.6\n"
-                               "Electroneg. (Pauling)\t1.83\n"
-                               "Electroneg. (Pearson)\t4.06 eV\n");
+                               "Electroneg. (Allred)\t1.6\tgiven record\n"
+                               "Electroneg. (Pauling)\t1.83\tgiven record\n"
+                               "Electroneg. (Pearson)\t4.06 eV\tgiven record\n");
 }
 
 TEST_F(InfoWindowFromTable, MenuKeyOpensTheContextMenuOfTheSelectedRow)
@@ -620,8 +620,8 @@ TEST_F(InfoWindowFromTable, MenuKeyOpensTheContextMenuOfTheSelectedRow)
         std::string copied;
     };
     const Case cases[] = {
-        {"Menu", "Down Return", "Density\t7.86 g/ccm"},
-        {"Shift+F10", "Down Return", "Density\t7.86 g/ccm"},
+        {"Menu", "Down Return", "Density\t7.86 g/ccm\tgiven record"},
+        {"Shift+F10", "Down Return", "Density\t7.86 g/ccm\tgiven record"},
         {"Menu", "Down Down Return", list->AllText()},
         {"Menu", "Esc", "before"},
     };
@@ -667,8 +667,10 @@ TEST_F(InfoWindowFromTable, CloseBoxDestroysTheWindow)
 
 // ---- the source of every value, as tooltips ----
 
-constexpr const char* ORIGINAL = "value of the original table; source not recorded";
-constexpr const char* NEUTRON = "python3-periodictable 1.6: neutron data after Rauch and Waschkowski 2003";
+constexpr const char* GIVEN = "given record";
+constexpr const char* NEUTRON = "measured: Rauch and Waschkowski 2003; read from python3-periodictable 1.6, ";
+constexpr const char* CRYSTAL =
+    "measured: Ashcroft and Mermin, Solid State Physics; read from python3-periodictable 1.6, crystal_structure ";
 
 // Each row's tooltip: the row's label mapped to the text.
 std::map<std::string, std::string> RowToolTips(const BWindow* window)
@@ -698,7 +700,7 @@ TEST(InfoWindowSources, EveryRowAndHeaderValueOfEveryElementNamesItsSource)
     }
 }
 
-TEST(InfoWindowSources, RowsSayWhereTheirValueComesFrom)
+TEST(InfoWindowSources, RowsSayWhatKindOfValueTheyShowAndWhereItComesFrom)
 {
     struct Case {
         int32 z;
@@ -706,31 +708,59 @@ TEST(InfoWindowSources, RowsSayWhereTheirValueComesFrom)
         std::string tip;
     };
     const Case cases[] = {
-        {26, "Density", ORIGINAL},
-        {26, "Aggregate state (normal)", ORIGINAL},
-        {79, "Density", "python3-periodictable 1.6"},
-        {2, "Density", "libelemental 2.0.2 data (gelemental): gas at 0 C and 1 atm"},
-        {3, "1st Ionization energy", "Blue Obelisk Data Repository 10 (bodr)"},
-        {97, "Boiling point", "estimate, from periodic-table-data-complete 1.1.0 (npm)"},
+        // Measured: the primary compilation, the package, its field and the unit conversion.
+        {3, "1st Ionization energy",
+         "measured: NIST ionization energies (Martin et al. 2003); read from Blue Obelisk Data Repository 10 (bodr), "
+         "bo:ionization (eV)"},
+        {30, "Atomic mass",
+         "measured: IUPAC atomic weights 2011 (Pure Appl. Chem. 85, 1047); read from Blue Obelisk Data Repository 10 "
+         "(bodr), bo:mass\nuncertainty: +/- 0.02"},
+        {85, "1st Ionization energy",
+         "measured: NIST Atomic Spectra Database; read from pymatgen 2022.11.7, Ionization energies[0] (eV)"},
+        // Estimated: by whom and how.
+        {100, "Melting point",
+         "estimate: predicted, no bulk metal of it has been made\nthe package names no primary compilation; read from "
+         "Blue Obelisk Data Repository 10 (bodr), bo:meltingpoint"},
+        {99, "Boiling point",
+         "estimate: as periodic-table-data-complete's source (Wikipedia) marks it; the estimator is not named; read "
+         "from periodic-table-data-complete 1.1.0 (npm), boiling_point"},
+        // A bound, with its direction.
+        {16, "Electrical conductivity",
+         "upper bound: pymatgen gives the resistivity as > 10^23 x 10^-8 Ohm m\ncollated from Wikipedia and "
+         "periodictable.com; read from periodic-table-data-complete 1.1.0 (npm), conductivity.electric (MS/m)/100"},
+        // Given with the table, with the reference that agrees, or the nearest where none does.
+        {1, "1st Ionization energy",
+         "given record\nagrees with Blue Obelisk Data Repository 10 (bodr), bo:ionization (eV): 13.5984"},
+        {26, "Atomic mass",
+         "given record\nstandard atomic weight 55.845 +/- 0.002: IUPAC atomic weights 2011 (Pure Appl. Chem. 85, "
+         "1047), read from Blue Obelisk Data Repository 10 (bodr)\nagrees with Blue Obelisk Data Repository 10 (bodr), "
+         "bo:mass: 55.845"},
+        {26, "Abundance in Lithosphere",
+         "given record\nno reference agrees; nearest: periodic-table-data-complete 1.1.0 (npm), abundance.crust "
+         "(%)x1e4: "
+         "63000"},
+        // A fixed value once without a source, now traced to a reference that agrees.
+        {93, "Abundance in Lithosphere",
+         "given record\nagrees with periodic-table-data-complete 1.1.0 (npm), abundance.crust (%)x1e4: 0"},
+        {26, "Aggregate state (normal)", GIVEN},
+        // No value, and why.
+        {1, "Electrical conductivity", "no value: the given record has none"},
+        {104, "Density", "no value: the references give none"},
         {15, "Electrical conductivity", "no value: the references give a metal's conductivity for this insulator"},
-        {1, "Electrical conductivity", ORIGINAL},
-        {104, "Density", "no value in the references"},
-        // The original table leaves these missing.
-        {104, "Atomic mass number A", ORIGINAL},
+        {104, "Atomic mass number A", "no value: the table leaves it missing"},
         // Without a stable isotope, the isotope each value belongs to.
-        {94, "Atomic mass number A", "Pu-239: python3-periodictable 1.6: the isotope of its neutron data"},
-        {94, "Absorption @ 1.8A", std::string("Pu-239: ") + NEUTRON},
-        {43, "Atomic mass number A", std::string("Tc-98: ") + ORIGINAL},
-        {43, "Atomic mass", std::string("Tc-99: ") + ORIGINAL},
-        {43, "Coherent scattering length", std::string("Tc-99: ") + ORIGINAL},
-        {61, "Incoherent cross section", std::string("Pm-147: ") + ORIGINAL},
-        {26, "Incoherent cross section", ORIGINAL},
+        {94, "Absorption @ 1.8A",
+         std::string(NEUTRON) + "neutron.absorption (barn, 2200 m/s = 1.798 A)\nof the isotope Pu-239"},
+        {43, "Atomic mass number A", "given record\nof the isotope Tc-98"},
+        // What the value is of, where the table does not say.
+        {2, "Atomic volume",
+         "measured: the package names no primary compilation; read from libelemental 2.0.2 data (gelemental), "
+         "atomic_volume\nof the condensed phase at low temperature, not of the gas\nliquid helium at 4.2 K"},
         {16, "Lattice type",
-         std::string("lattice type: ") + ORIGINAL +
-             "\nc/a: python3-periodictable 1.6: crystal structures after Ashcroft and Mermin" +
-             "\nb/a: python3-periodictable 1.6: crystal structures after Ashcroft and Mermin"},
-        {33, "Lattice type", std::string("lattice type: ") + ORIGINAL + "\nalpha: " + ORIGINAL},
-        {1, "Lattice type", std::string("lattice type: ") + ORIGINAL},
+         std::string("lattice type: ") + GIVEN + "\nc/a: " + CRYSTAL + "c/a" + "\nb/a: " + CRYSTAL + "b/a"},
+        {57, "Lattice type",
+         std::string("lattice type: ") + GIVEN + "\nc/a: " + CRYSTAL +
+             "c/a\ndouble-hexagonal close-packed, c/a of half the cell"},
     };
     BApplication app("application/x-vnd.test-info-sources");
     for (const Case& c : cases) {
@@ -751,12 +781,15 @@ TEST(InfoWindowSources, ThePointerOnARowOrAHeaderValueShowsItsSource)
     const int32 massNumberRow = ShownIndexOf(window, "Atomic mass number A");
     ASSERT_GE(massNumberRow, 0);
     EXPECT_EQ(ShowToolTip(list, Centre(list->ItemFrame(massNumberRow))),
-              "Pu-239: python3-periodictable 1.6: the isotope of its neutron data");
+              "measured: NIST isotopic compositions (Coursey et al.); read from python3-periodictable 1.6, isotope of "
+              "its neutron data\nof the isotope Pu-239");
     // The header: mass number, atomic number, symbol, atomic weight, density, ...
     const std::vector<BStringView*> header = FindViews<BStringView>(window);
     ASSERT_GE(header.size(), 5u);
-    EXPECT_EQ(ShowToolTip(header[3], BPoint(5, 5)), "Pu-239: python3-periodictable 1.6: isotope mass");
-    EXPECT_EQ(ShowToolTip(header[1], BPoint(5, 5)), ORIGINAL);
+    EXPECT_EQ(ShowToolTip(header[3], BPoint(5, 5)),
+              "measured: NIST isotope masses (Audi and Wapstra 1995); read from python3-periodictable 1.6, isotope "
+              "mass\nof the isotope Pu-239");
+    EXPECT_EQ(ShowToolTip(header[1], BPoint(5, 5)), GIVEN);
     delete window;
 }
 

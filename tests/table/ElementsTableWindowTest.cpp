@@ -350,7 +350,7 @@ TEST_F(TableWindowTest, ButtonsShowTheElementInATooltip)
     const Case cases[] = {
         {26, "Iron \u2014 Z 26, 55.847"},
         {1, "Hydrogen \u2014 Z 1, 1.00794"},
-        {110, "Ununnilium \u2014 Z 110, 269\nUnunnilium, now Darmstadtium (Ds)"},
+        {110, "Ununnilium \u2014 Z 110, 281\nUnunnilium, now Darmstadtium (Ds)"},
         {118, "Unnunoctium \u2014 Z 118, n/a\nUnunoctium, now Oganesson (Og)"},
     };
     for (const Case& c : cases) {

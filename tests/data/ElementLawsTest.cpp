@@ -1,0 +1,332 @@
+// Laws of physics and chemistry that the element table must obey, and values pinned to
+// references outside the table's own sources; every exception is listed with its reason.
+#include "ElementData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const ElementData& Record(const char* symbol)
+{
+    for (const ElementData& element : Property) {
+        if (std::strcmp(element.symbol, symbol) == 0)
+            return element;
+    }
+    ADD_FAILURE() << "no element " << symbol;
+    return Property[0];
+}
+
+bool Has(float value) { return value != MISSING_VALUE; }
+
+// Why an element may break a law, by symbol.
+using Exceptions = std::map<std::string, const char*>;
+
+bool IsMetal(const ElementData& e)
+{
+    const int c = e.category;
+    return (c == 0 || c == 1 || c == 2 || c == 4 || c == 7) && std::strcmp(e.symbol, "H") != 0;
+}
+
+// In each pair the first element's value must be the larger.
+void ExpectEachFirstLarger(const char* field, float ElementData::*member,
+                           const std::vector<std::pair<const char*, const char*>>& pairs)
+{
+    for (const auto& [larger, smaller] : pairs) {
+        const ElementData& a = Record(larger);
+        const ElementData& b = Record(smaller);
+        if (!Has(a.*member) || !Has(b.*member))
+            continue;
+        EXPECT_GT(a.*member, b.*member) << field << ": " << larger << " above " << smaller;
+    }
+}
+
+TEST(ElementLaws, IonizationEnergyStepsAtShellClosings)
+{
+    const auto ie = &ElementData::ionizationEnergy;
+    // A closed shell holds its electrons hardest; the next electron starts a new shell.
+    ExpectEachFirstLarger("noble gas above the next alkali metal", ie,
+                          {{"He", "Li"}, {"Ne", "Na"}, {"Ar", "K"}, {"Kr", "Rb"}, {"Xe", "Cs"}, {"Rn", "Fr"}});
+    ExpectEachFirstLarger("noble gas above the halogen before it", ie,
+                          {{"Ne", "F"}, {"Ar", "Cl"}, {"Kr", "Br"}, {"Xe", "I"}, {"Rn", "At"}});
+    // A filled s subshell, then a half-filled p subshell.
+    ExpectEachFirstLarger("alkaline earth above alkali metal", ie,
+                          {{"Be", "Li"}, {"Mg", "Na"}, {"Ca", "K"}, {"Sr", "Rb"}, {"Ba", "Cs"}, {"Ra", "Fr"}});
+    ExpectEachFirstLarger("filled s above the first p electron", ie, {{"Be", "B"}, {"Mg", "Al"}});
+    // Sb above Te would be expected too, but Te's 5p4 is less shielded after the 4d shell: 8.61 < 9.01 eV.
+    ExpectEachFirstLarger("half-filled p above the first paired p", ie, {{"N", "O"}, {"P", "S"}, {"As", "Se"}});
+}
+
+TEST(ElementLaws, ElectronegativityRisesAlongPeriodsAndFallsDownGroups)
+{
+    const std::vector<std::vector<const char*>> periods = {
+        {"Li", "Be", "B", "C", "N", "O", "F"},
+        {"Na", "Mg", "Al", "Si", "P", "S", "Cl"},
+    };
+    const std::vector<std::vector<const char*>> groups = {
+        {"Li", "Na", "K", "Rb", "Cs", "Fr"},
+        {"Be", "Mg", "Ca", "Sr", "Ba"},
+        {"O", "S", "Se", "Te", "Po"},
+        {"F", "Cl", "Br", "I", "At"},
+    };
+    // Equal neighbours on the Pauling scale, which is given to two decimals.
+    const Exceptions equal = {
+        {"Rb", "0.82 as K: the Pauling scale does not tell K and Rb apart"},
+    };
+    // Known irregularities of the Allred-Rochow scale, which follows the effective nuclear charge.
+    const Exceptions allredRises = {
+        {"Na", "1.01 above Li 0.97: the 2p shell screens sodium's 3s electron poorly"},
+        {"Se", "2.48 above S 2.44: the filled 3d shell screens poorly (the d-block contraction)"},
+    };
+    for (const auto member : {&ElementData::electronegativityPauling, &ElementData::electronegativityAllred}) {
+        for (const auto& period : periods) {
+            for (size_t i = 1; i < period.size(); ++i) {
+                const float a = Record(period[i - 1]).*member;
+                const float b = Record(period[i]).*member;
+                if (Has(a) && Has(b)) {
+                    EXPECT_LT(a, b) << period[i - 1] << " below " << period[i];
+                }
+            }
+        }
+        for (const auto& group : groups) {
+            for (size_t i = 1; i < group.size(); ++i) {
+                const float a = Record(group[i - 1]).*member;
+                const float b = Record(group[i]).*member;
+                if (!Has(a) || !Has(b) ||
+                    (member == &ElementData::electronegativityAllred && allredRises.count(group[i]) != 0))
+                    continue;
+                if (equal.count(group[i]) != 0) {
+                    EXPECT_GE(a, b) << group[i - 1] << " not below " << group[i];
+                } else {
+                    EXPECT_GT(a, b) << group[i - 1] << " above " << group[i];
+                }
+            }
+        }
+    }
+}
+
+TEST(ElementLaws, MetalsFollowWiedemannFranz)
+{
+    constexpr double LORENZ = 2.44e-8; // W Ohm / K^2
+    constexpr double ROOM = 298.0;     // K
+    const Exceptions exceptions = {
+        {"Ge", "a semiconductor: its heat is carried by the lattice, not by electrons"},
+        {"Ho", "2.03 times: spin-disorder scattering in a lanthanide, with both values from different compilations"},
+        {"Ra", "2.6 times: both conductivities of radium are rough values"},
+    };
+    int compared = 0;
+    for (const ElementData& e : Property) {
+        if (!IsMetal(e) || !Has(e.thermalConductivity) || !Has(e.electricalConductivity) ||
+            exceptions.count(e.symbol) != 0)
+            continue;
+        ++compared;
+        // W/(cm K) over 1/(Ohm cm) times K.
+        const double lorenz = e.thermalConductivity / (e.electricalConductivity * 1e6 * ROOM);
+        EXPECT_GE(lorenz, LORENZ / 2) << e.symbol;
+        EXPECT_LE(lorenz, LORENZ * 2) << e.symbol;
+    }
+    EXPECT_GT(compared, 50);
+}
+
+TEST(ElementLaws, SolidMetalsFollowDulongPetit)
+{
+    const Exceptions exceptions = {
+        {"Be", "16.4: its Debye temperature, 1440 K, lies far above room temperature"},
+        {"Cs", "32.2: close to its melting point, 302 K"},
+        {"Gd", "37.1: its Curie point, 293 K, adds magnetic heat"},
+        {"Pu", "34.7: electronic heat and its many phases"},
+        {"Am", "62.7 J/(mol K) as the references give it; no second measurement here"},
+    };
+    int compared = 0;
+    for (const ElementData& e : Property) {
+        const bool solid = e.aggregateState == 0 || (e.aggregateState == 3 && e.meltingPoint > 298);
+        if (!IsMetal(e) || !solid || !Has(e.specificHeat) || !Has(e.atomicMass) || exceptions.count(e.symbol) != 0)
+            continue;
+        ++compared;
+        const double molar = double(e.specificHeat) * e.atomicMass; // J/(mol K)
+        EXPECT_GE(molar, 20.0) << e.symbol;
+        EXPECT_LE(molar, 32.0) << e.symbol;
+    }
+    EXPECT_GT(compared, 50);
+}
+
+TEST(ElementLaws, MeltingPointSeparatesSolidsFromLiquidsAndGases)
+{
+    for (const ElementData& e : Property) {
+        if (!Has(e.meltingPoint))
+            continue;
+        if (e.aggregateState == 0) {
+            EXPECT_GE(e.meltingPoint, 273.15f) << e.symbol << " is solid under normal conditions";
+        }
+        if (e.aggregateState == 1 || e.aggregateState == 2) {
+            EXPECT_LT(e.meltingPoint, 273.15f) << e.symbol << " is not solid under normal conditions";
+        }
+    }
+}
+
+TEST(ElementLaws, AtomicVolumeOfASolidIsMassOverDensityWithinThreePercent)
+{
+    int compared = 0;
+    for (const ElementData& e : Property) {
+        if ((e.aggregateState != 0 && e.aggregateState != 3) || std::strcmp(e.symbol, "Rn") == 0 ||
+            !Has(e.atomicVolume) || !Has(e.atomicMass) || !Has(e.density))
+            continue;
+        ++compared;
+        EXPECT_NEAR(e.atomicVolume / (e.atomicMass / e.density), 1.0, 0.03) << e.symbol;
+    }
+    EXPECT_GT(compared, 70);
+}
+
+// Fields that no law ties to another, pinned to handbook values: CRC Handbook of Chemistry
+// and Physics (crustal abundance, resistivity at 20 C, thermal conductivity at 300 K,
+// specific heat at 25 C, melting and boiling points, lattice constants) and Sears 1992 for
+// the neutron data.
+TEST(ElementLaws, PinnedValuesAgreeWithHandbooks)
+{
+    struct Pin {
+        const char* symbol;
+        float ElementData::*member;
+        double value;
+    };
+    struct Field {
+        const char* name;
+        double tolerance; // relative; abundances: a factor
+        std::vector<Pin> pins;
+    };
+    using E = ElementData;
+    const Field fields[] = {
+        {"abundance (ppm), within a factor 2",
+         2.0,
+         {{"O", &E::abundance, 461000},
+          {"Si", &E::abundance, 282000},
+          {"Al", &E::abundance, 82300},
+          {"Ca", &E::abundance, 41500},
+          {"Na", &E::abundance, 23600},
+          {"Mg", &E::abundance, 23300},
+          {"K", &E::abundance, 20900},
+          {"Ti", &E::abundance, 5650},
+          {"Mn", &E::abundance, 950},
+          {"Cu", &E::abundance, 60},
+          {"Pb", &E::abundance, 14},
+          {"Au", &E::abundance, 0.004}}},
+        {"electrical conductivity (1/resistivity)",
+         0.30,
+         {{"Ag", &E::electricalConductivity, 1 / 1.59},
+          {"Cu", &E::electricalConductivity, 1 / 1.678},
+          {"Au", &E::electricalConductivity, 1 / 2.21},
+          {"Al", &E::electricalConductivity, 1 / 2.65},
+          {"W", &E::electricalConductivity, 1 / 5.28},
+          {"Pb", &E::electricalConductivity, 1 / 20.8},
+          {"Ti", &E::electricalConductivity, 1 / 42.0},
+          {"Hg", &E::electricalConductivity, 1 / 96.0},
+          {"Bi", &E::electricalConductivity, 1 / 129.0}}},
+        {"thermal conductivity",
+         0.20,
+         {{"Ag", &E::thermalConductivity, 4.29},
+          {"Cu", &E::thermalConductivity, 4.01},
+          {"Au", &E::thermalConductivity, 3.17},
+          {"Al", &E::thermalConductivity, 2.37},
+          {"W", &E::thermalConductivity, 1.74},
+          {"Si", &E::thermalConductivity, 1.48},
+          {"Pb", &E::thermalConductivity, 0.353},
+          {"Ti", &E::thermalConductivity, 0.219},
+          {"Bi", &E::thermalConductivity, 0.0787}}},
+        {"specific heat",
+         0.10,
+         {{"Li", &E::specificHeat, 3.58},
+          {"Be", &E::specificHeat, 1.825},
+          {"Al", &E::specificHeat, 0.897},
+          {"Cu", &E::specificHeat, 0.385},
+          {"Ag", &E::specificHeat, 0.235},
+          {"Au", &E::specificHeat, 0.129},
+          {"He", &E::specificHeat, 5.193},
+          {"Hg", &E::specificHeat, 0.140}}},
+        {"melting point",
+         0.02,
+         {{"W", &E::meltingPoint, 3695},
+          {"Pt", &E::meltingPoint, 2041.4},
+          {"Ti", &E::meltingPoint, 1941},
+          {"Si", &E::meltingPoint, 1687},
+          {"Au", &E::meltingPoint, 1337.33},
+          {"Cu", &E::meltingPoint, 1357.77},
+          {"Al", &E::meltingPoint, 933.47},
+          {"Zr", &E::meltingPoint, 2128},
+          {"Mo", &E::meltingPoint, 2896},
+          {"Ta", &E::meltingPoint, 3290},
+          {"Re", &E::meltingPoint, 3459},
+          {"Os", &E::meltingPoint, 3306}}},
+        {"boiling point",
+         0.02,
+         {{"W", &E::boilingPoint, 5828},
+          {"Cu", &E::boilingPoint, 2835},
+          {"Al", &E::boilingPoint, 2792},
+          {"Au", &E::boilingPoint, 3129},
+          {"Na", &E::boilingPoint, 1156},
+          {"Hg", &E::boilingPoint, 629.88},
+          {"Ti", &E::boilingPoint, 3560},
+          {"Zn", &E::boilingPoint, 1180},
+          {"Pb", &E::boilingPoint, 2022},
+          {"Ag", &E::boilingPoint, 2435},
+          {"Mg", &E::boilingPoint, 1363},
+          {"Ca", &E::boilingPoint, 1757}}},
+        {"lattice spacing",
+         0.02,
+         {{"Cu", &E::latticeSpacing, 3.615},
+          {"Al", &E::latticeSpacing, 4.05},
+          {"W", &E::latticeSpacing, 3.165},
+          {"Na", &E::latticeSpacing, 4.29},
+          {"Si", &E::latticeSpacing, 5.431},
+          {"Ni", &E::latticeSpacing, 3.524},
+          {"Ag", &E::latticeSpacing, 4.086}}},
+        {"neutron coherent scattering length (10^-12 cm)",
+         0.03,
+         {{"Li", &E::coherentScatteringLength, -0.190},
+          {"N", &E::coherentScatteringLength, 0.936},
+          {"O", &E::coherentScatteringLength, 0.5803},
+          {"Al", &E::coherentScatteringLength, 0.3449},
+          {"Si", &E::coherentScatteringLength, 0.41491},
+          {"Ti", &E::coherentScatteringLength, -0.3438},
+          {"Ni", &E::coherentScatteringLength, 1.03},
+          {"Cu", &E::coherentScatteringLength, 0.7718},
+          {"Pb", &E::coherentScatteringLength, 0.9405}}},
+        {"neutron incoherent cross section",
+         0.10,
+         {{"V", &E::incoherentCrossSection, 5.08},
+          {"Ti", &E::incoherentCrossSection, 2.87},
+          {"Ni", &E::incoherentCrossSection, 5.2},
+          {"Co", &E::incoherentCrossSection, 4.8},
+          {"Cl", &E::incoherentCrossSection, 5.3},
+          {"Cu", &E::incoherentCrossSection, 0.55},
+          {"Li", &E::incoherentCrossSection, 0.92}}},
+        {"neutron absorption cross section",
+         0.03,
+         {{"B", &E::absorptionCrossSection, 767},
+          {"Cd", &E::absorptionCrossSection, 2520},
+          {"Gd", &E::absorptionCrossSection, 49700},
+          {"Li", &E::absorptionCrossSection, 70.5},
+          {"Cl", &E::absorptionCrossSection, 33.5},
+          {"Co", &E::absorptionCrossSection, 37.18},
+          {"Cu", &E::absorptionCrossSection, 3.78},
+          {"Ni", &E::absorptionCrossSection, 4.49},
+          {"Al", &E::absorptionCrossSection, 0.231}}},
+    };
+    for (const Field& field : fields) {
+        for (const Pin& pin : field.pins) {
+            const double value = Record(pin.symbol).*pin.member;
+            SCOPED_TRACE(std::string(field.name) + ", " + pin.symbol);
+            if (field.tolerance >= 1.0) {
+                EXPECT_GE(value, pin.value / field.tolerance);
+                EXPECT_LE(value, pin.value * field.tolerance);
+            } else {
+                EXPECT_NEAR(value, pin.value, std::abs(pin.value) * field.tolerance);
+            }
+        }
+    }
+}
+
+} // namespace
