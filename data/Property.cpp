@@ -1284,7 +1284,7 @@ const char* const VALUE_SOURCE_TEXTS[] = {
     /* 192 */ "measured: IUPAC atomic weights 2011 (Pure Appl. Chem. 85, 1047); read from Blue Obelisk Data Repository 10 (bodr), bo:mass\x0a" "uncertainty: +/- 0.0000002",
     /* 193 */ "measured: IUPAC atomic weights 2011 (Pure Appl. Chem. 85, 1047); read from Blue Obelisk Data Repository 10 (bodr), bo:mass\x0a" "uncertainty: +/- 0.00007",
     /* 194 */ "measured: Ashcroft and Mermin, Solid State Physics; read from python3-periodictable 1.6, crystal_structure c/a\x0a" "double-hexagonal close-packed, c/a of half the cell",
-    /* 195 */ "estimate: ours: between Pr and Pm on the same scale, for want of a value on it",
+    /* 195 */ "estimate: ours: mean of Pr (1.65) and Pm (1.63) on the same scale, for want of a value on it",
     /* 196 */ "given record\x0a" "of the isotope Pm-145",
     /* 197 */ "given record\x0a" "agrees with Blue Obelisk Data Repository 10 (bodr), elements.xml bo:discoveryDate: 1945",
     /* 198 */ "given record\x0a" "of the isotope Pm-147\x0a" "no reference agrees; nearest: Blue Obelisk Data Repository 10 (bodr), bo:mass: 145",

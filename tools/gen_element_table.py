@@ -211,7 +211,7 @@ SPECIAL_SOURCES = {
                  + "; read from Blue Obelisk Data Repository 10 (bodr), bo:ionization and bo:electronAffinity (eV)"),
     "derived: atomicMass/density of this table": Source(DERIVED, "atomic mass / density of this table"),
     "estimate: between Pr and Pm on the same scale": Source(
-        ESTIMATE, "ours: between Pr and Pm on the same scale, for want of a value on it"),
+        ESTIMATE, "ours: mean of Pr (1.65) and Pm (1.63) on the same scale, for want of a value on it"),
     "estimate: npm periodic-table-data-complete boiling_point": Source(
         ESTIMATE, "as periodic-table-data-complete's source (Wikipedia) marks it; the estimator is not named; "
                   "read from periodic-table-data-complete 1.1.0 (npm), boiling_point"),
@@ -448,7 +448,7 @@ def parse_source(text, field, value, symbol, fail):
             lines.append(f"of the isotope {rest}")
         elif name in ("estimate", "upper bound", "lower bound"):
             if kind not in (MEASURED, DERIVED):
-                fail(f"a {name} mark only on a measured value in column source_{field}, found it on a {kind}")
+                fail(f"the {name} mark only on a measured value in column source_{field}, found it on a {kind}")
             kind = name if name != "estimate" else ESTIMATE
             lines.insert(0, f"{name}: {rest}")
         elif name in ("agrees", "nearest"):

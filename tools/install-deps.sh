@@ -19,6 +19,8 @@ TEST_PACKAGES=(
   xvfb xauth
   librsvg2-bin poppler-utils qpdf libxml2-utils
   locales
+  # the references that the element table is compared with
+  bodr python3-periodictable python3-pymatgen python3-openbabel
 )
 # The test set also makes the locale under which the tests check that numbers keep the C format.
 TEST_LOCALE="de_DE.UTF-8"

@@ -37,7 +37,16 @@ BAD_CELLS = [
     ("a source without words", "Fe", "source_density", "a handbook", "a known source"),
     ("another element's isotope", "Pu", "source_massNumber", "periodictable: isotope of its neutron data; isotope U-235",
      "an isotope of Pu"),
-    ("a symbol twice", "Co", "symbol", "Fe", "a unique symbol"),
+    ("a symbol twice", "Co", "symbol", "Fe", "a unique symbol, found Fe again (first on line 27)"),
+    ("a name twice", "Co", "name", "Iron", "a unique name, found Iron again (first on line 27)"),
+    ("a German name twice", "Co", "germanName", "Eisen", "a unique germanName, found Eisen again (first on line 27)"),
+    ("an unknown qualifier", "Co", "source_density", "periodictable density (g/cm3); maybe", "a qualifier"),
+    ("an estimate mark on a given value", "Fe", "source_density", "given record; estimate: guessed",
+     "the estimate mark only on a measured value"),
+    ("agreement with an unknown reference", "Fe", "source_density", "given record; agrees: a handbook = 7.86",
+     "a known reference and its value"),
+    ("a source for a value that is not there", "Rf", "source_density", "periodictable density (g/cm3)",
+     "a value for the source"),
 ]
 
 
