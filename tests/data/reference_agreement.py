@@ -120,6 +120,9 @@ REFERENCES = {
     "atomicMass": ([bodr("mass"), periodictable_field(lambda e: e.mass, "mass"), pymatgen_field("Atomic mass")],
                    (1e-3, 0)),
     "atomicVolume": ([pymatgen_field("Molar volume")], (0.05, 0)),
+    # The radii are on other scales in every installed reference: only gross slips show.
+    "atomicRadius": ([pymatgen_field("Atomic radius"), pymatgen_field("Atomic radius calculated")], (0.25, 0)),
+    "covalentRadius": ([bodr("radiusCovalent")], (0.25, 0)),
     "ionizationEnergy": ([bodr("ionization"), pymatgen_field("Ionization energies")], (0.02, 0)),
     "density": ([periodictable_field(lambda e: e.density, "density"), pymatgen_field("Density of solid", 1e-3)],
                 (0.05, 0)),
@@ -139,12 +142,16 @@ REFERENCES = {
     "electronegativityPearson": ([("bodr (ionization + electronAffinity)/2", pearson)], (0.015, 0)),
 }
 
-# Fields that no installed reference holds on the table's scale: the radii (another scale
-# in every installed package), the abundance and the specific heat (in none). Laws and
+# Fields that no installed reference holds: the abundance and the specific heat. Laws and
 # pinned handbook values test them instead.
 
 # Values that differ from every installed reference, and why the table keeps them.
 EXCEPTIONS = {
+    ("N", "atomicRadius"): "the table's scale gives the non-metals radii 25-45 % above pymatgen's empirical ones",
+    ("F", "atomicRadius"): "the table's scale gives the non-metals radii 25-45 % above pymatgen's empirical ones",
+    ("P", "atomicRadius"): "the table's scale gives the non-metals radii 25-45 % above pymatgen's empirical ones",
+    ("S", "atomicRadius"): "the table's scale gives the non-metals radii 25-45 % above pymatgen's empirical ones",
+    ("Np", "atomicRadius"): "1.3 on the table's scale, whose actinide radii are irregular (given U 3.11, Pu 1.51)",
     ("Pu", "atomicMass"): "Pu-239, the isotope of its neutron data; the references give Pu-244",
     ("Cm", "atomicMass"): "Cm-244, the isotope of its neutron data; the references give Cm-247",
     ("Hs", "atomicMass"): "Hs-269 as the other heavy elements' 1990s isotopes; pymatgen gives Hs-270",
