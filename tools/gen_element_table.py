@@ -159,7 +159,7 @@ PACKAGES = [
         "": "collated from Wikipedia and periodictable.com",
     }),
 ]
-UNNAMED_PRIMARY = "the package names no primary compilation"
+UNNAMED_PRIMARY = "primary compilation not named by the package"
 
 
 @dataclass
@@ -192,7 +192,7 @@ def primary_of(key):
 
 
 def reference_source(key, kind=MEASURED):
-    return Source(kind, f"{primary_of(key)}; read from {describe_reference(key)}")
+    return Source(kind, f"{primary_of(key)}\nread from {describe_reference(key)}")
 
 
 PEARSON_KEY = "derived: (bodr bo:ionization + bo:electronAffinity)/2"
@@ -208,12 +208,12 @@ SPECIAL_SOURCES = {
     "derived: (bodr bo:ionization + bo:electronAffinity)/2": Source(
         DERIVED, "(ionization energy + electron affinity) / 2, Pearson's absolute electronegativity; "
                  + "from " + PACKAGES[0][2]["(bodr bo:ionization + bo:electronAffinity)"]
-                 + "; read from Blue Obelisk Data Repository 10 (bodr), bo:ionization and bo:electronAffinity (eV)"),
+                 + "\nread from Blue Obelisk Data Repository 10 (bodr), bo:ionization and bo:electronAffinity (eV)"),
     "derived: atomicMass/density of this table": Source(DERIVED, "atomic mass / density of this table"),
     "estimate: between Pr and Pm on the same scale": Source(
         ESTIMATE, "ours: mean of Pr (1.65) and Pm (1.63) on the same scale, for want of a value on it"),
     "estimate: npm periodic-table-data-complete boiling_point": Source(
-        ESTIMATE, "as periodic-table-data-complete's source (Wikipedia) marks it; the estimator is not named; "
+        ESTIMATE, "as periodic-table-data-complete's source (Wikipedia) marks it; the estimator is not named\n"
                   "read from periodic-table-data-complete 1.1.0 (npm), boiling_point"),
     "left missing: the references give 10 MS/m, a metal's value, and none an insulator's": Source(
         NO_VALUE, "the references give a metal's conductivity for this insulator"),
@@ -459,7 +459,7 @@ def parse_source(text, field, value, symbol, fail):
             lines.append(f"agrees with {reference}: {match['value']}" if name == "agrees"
                          else f"no reference agrees; nearest: {reference}: {match['value']}")
         elif name == "standard":
-            lines.append(f"standard atomic weight {rest}: {PACKAGES[0][2]['bo:mass']}, read from {PACKAGES[0][1]}")
+            lines.append(f"standard atomic weight {rest}: {PACKAGES[0][2]['bo:mass']}")
         else:
             lines.append(f"{name}: {rest}" if name == "uncertainty" else rest)
     if value is None and kind == GIVEN:

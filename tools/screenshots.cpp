@@ -153,7 +153,7 @@ int main(int argc, char** argv)
     ok = ShootInfoWindow(26, folder + "/info-fe.png") && ok;
     ok = ShootInfoWindow(118, folder + "/info-uuo.png") && ok;
     ok = ShootGraphWindow(folder + "/graph-window.png") && ok;
-    ok = ShootSourceToolTip(94, "Atomic mass number A", folder + "/info-source-tooltip.png") && ok;
+    ok = ShootSourceToolTip(99, "Boiling point", folder + "/info-source-tooltip.png") && ok;
     ok = ShootFocusAfterSearch(folder + "/focus-after-search.png") && ok;
     ok = ShootToolTip(folder + "/tooltip.png") && ok;
     ok = ShootMenuFromF10(folder + "/menu-from-f10.png") && ok;

@@ -668,9 +668,9 @@ TEST_F(InfoWindowFromTable, CloseBoxDestroysTheWindow)
 // ---- the source of every value, as tooltips ----
 
 constexpr const char* GIVEN = "given record";
-constexpr const char* NEUTRON = "measured: Rauch and Waschkowski 2003; read from python3-periodictable 1.6, ";
+constexpr const char* NEUTRON = "measured: Rauch and Waschkowski 2003\nread from python3-periodictable 1.6, ";
 constexpr const char* CRYSTAL =
-    "measured: Ashcroft and Mermin, Solid State Physics; read from python3-periodictable 1.6, crystal_structure ";
+    "measured: Ashcroft and Mermin, Solid State Physics\nread from python3-periodictable 1.6, crystal_structure ";
 
 // Each row's tooltip: the row's label mapped to the text.
 std::map<std::string, std::string> RowToolTips(const BWindow* window)
@@ -710,30 +710,31 @@ TEST(InfoWindowSources, RowsSayWhatKindOfValueTheyShowAndWhereItComesFrom)
     const Case cases[] = {
         // Measured: the primary compilation, the package, its field and the unit conversion.
         {3, "1st Ionization energy",
-         "measured: NIST ionization energies (Martin et al. 2003); read from Blue Obelisk Data Repository 10 (bodr), "
+         "measured: NIST ionization energies (Martin et al. 2003)\nread from Blue Obelisk Data Repository 10 (bodr), "
          "bo:ionization (eV)"},
         {30, "Atomic mass",
-         "measured: IUPAC atomic weights 2011 (Pure Appl. Chem. 85, 1047); read from Blue Obelisk Data Repository 10 "
+         "measured: IUPAC atomic weights 2011 (Pure Appl. Chem. 85, 1047)\nread from Blue Obelisk Data Repository 10 "
          "(bodr), bo:mass\nuncertainty: +/- 0.02"},
         {85, "1st Ionization energy",
-         "measured: NIST Atomic Spectra Database; read from pymatgen 2022.11.7, Ionization energies[0] (eV)"},
+         "measured: NIST Atomic Spectra Database\nread from pymatgen 2022.11.7, Ionization energies[0] (eV)"},
         // Estimated: by whom and how.
         {100, "Melting point",
-         "estimate: predicted, no bulk metal of it has been made\nthe package names no primary compilation; read from "
+         "estimate: predicted, no bulk metal of it has been made\nprimary compilation not named by the package\nread "
+         "from "
          "Blue Obelisk Data Repository 10 (bodr), bo:meltingpoint"},
         {99, "Boiling point",
-         "estimate: as periodic-table-data-complete's source (Wikipedia) marks it; the estimator is not named; read "
+         "estimate: as periodic-table-data-complete's source (Wikipedia) marks it; the estimator is not named\nread "
          "from periodic-table-data-complete 1.1.0 (npm), boiling_point"},
         // A bound, with its direction.
         {16, "Electrical conductivity",
          "upper bound: pymatgen gives the resistivity as > 10^23 x 10^-8 Ohm m\ncollated from Wikipedia and "
-         "periodictable.com; read from periodic-table-data-complete 1.1.0 (npm), conductivity.electric (MS/m)/100"},
+         "periodictable.com\nread from periodic-table-data-complete 1.1.0 (npm), conductivity.electric (MS/m)/100"},
         // Given with the table, with the reference that agrees, or the nearest where none does.
         {1, "1st Ionization energy",
          "given record\nagrees with Blue Obelisk Data Repository 10 (bodr), bo:ionization (eV): 13.5984"},
         {26, "Atomic mass",
          "given record\nstandard atomic weight 55.845 +/- 0.002: IUPAC atomic weights 2011 (Pure Appl. Chem. 85, "
-         "1047), read from Blue Obelisk Data Repository 10 (bodr)\nagrees with Blue Obelisk Data Repository 10 (bodr), "
+         "1047)\nagrees with Blue Obelisk Data Repository 10 (bodr), "
          "bo:mass: 55.845"},
         {26, "Abundance in Lithosphere",
          "given record\nno reference agrees; nearest: periodic-table-data-complete 1.1.0 (npm), abundance.crust "
@@ -754,7 +755,7 @@ TEST(InfoWindowSources, RowsSayWhatKindOfValueTheyShowAndWhereItComesFrom)
         {43, "Atomic mass number A", "given record\nof the isotope Tc-98"},
         // What the value is of, where the table does not say.
         {2, "Atomic volume",
-         "measured: the package names no primary compilation; read from libelemental 2.0.2 data (gelemental), "
+         "measured: primary compilation not named by the package\nread from libelemental 2.0.2 data (gelemental), "
          "atomic_volume\nof the condensed phase at low temperature, not of the gas\nliquid helium at 4.2 K"},
         {16, "Lattice type",
          std::string("lattice type: ") + GIVEN + "\nc/a: " + CRYSTAL + "c/a" + "\nb/a: " + CRYSTAL + "b/a"},
@@ -781,13 +782,13 @@ TEST(InfoWindowSources, ThePointerOnARowOrAHeaderValueShowsItsSource)
     const int32 massNumberRow = ShownIndexOf(window, "Atomic mass number A");
     ASSERT_GE(massNumberRow, 0);
     EXPECT_EQ(ShowToolTip(list, Centre(list->ItemFrame(massNumberRow))),
-              "measured: NIST isotopic compositions (Coursey et al.); read from python3-periodictable 1.6, isotope of "
+              "measured: NIST isotopic compositions (Coursey et al.)\nread from python3-periodictable 1.6, isotope of "
               "its neutron data\nof the isotope Pu-239");
     // The header: mass number, atomic number, symbol, atomic weight, density, ...
     const std::vector<BStringView*> header = FindViews<BStringView>(window);
     ASSERT_GE(header.size(), 5u);
     EXPECT_EQ(ShowToolTip(header[3], BPoint(5, 5)),
-              "measured: NIST isotope masses (Audi and Wapstra 1995); read from python3-periodictable 1.6, isotope "
+              "measured: NIST isotope masses (Audi and Wapstra 1995)\nread from python3-periodictable 1.6, isotope "
               "mass\nof the isotope Pu-239");
     EXPECT_EQ(ShowToolTip(header[1], BPoint(5, 5)), GIVEN);
     delete window;
