@@ -106,21 +106,24 @@ LINE_GROUPS = [
 assert [f for group in LINE_GROUPS for f in group] == FIELD_NAMES
 
 SOURCES = [
-    "Debian bodr 10-2 (elements.xml): ionization energies, electron affinities, Pauling",
-    "  electronegativities, melting points, discovery years, Li's covalent radius",
+    "Debian bodr 10-2 (elements.xml): standard atomic weights (IUPAC 2011), ionization",
+    "  energies, electron affinities, Pauling electronegativities, melting points, discovery",
+    "  years, Li's covalent radius",
     "Debian python3-periodictable 1.6.0: mass numbers, isotope masses, densities, lattice",
     "  constants and ratios, neutron scattering lengths and cross sections",
     "Debian gelemental 2.0.2 (libelemental data): atomic volumes, boiling points, thermal",
-    "  conductivities, specific heats, gas densities",
+    "  conductivities, specific heats, gas densities, Rn's atomic radius, the masses of Uun and Uub",
     "Debian gperiodic 3.0.3: radii and atomic volumes where the others have none",
     "Debian python3-openbabel 3.1.1: Allred-Rochow electronegativities",
-    "Debian python3-pymatgen 2022.11.7: thermal conductivities where the others have none",
-    "npm @exabyte-io/periodic-table.js 2.0.5: atomic weights, atomic and covalent radii",
+    "Debian python3-pymatgen 2022.11.7: thermal conductivities where the others have none,",
+    "  At's ionization energy",
+    "npm @exabyte-io/periodic-table.js 2.0.5: isotope masses, atomic and covalent radii",
     "npm periodic-table-data-complete 1.1.0: crustal abundances, electrical conductivities,",
-    "  Np's lattice, atomic volumes of Ca, Np and Am, estimated boiling points of Bk and Cf",
+    "  Np's lattice, atomic volumes of Ca, Np and Am, estimated boiling points of Bk, Cf and Es",
     "The records of H, C, Fe, As, Br, Tc, Pm, U and Uuo, the names, symbols and codes,",
     "  and the trace, zero and missing values are fixed by hand.",
-    "The notes column of the CSV gives the old value and the reason of every value mended.",
+    "The source columns of the CSV give each value's kind (measured, derived, estimate, bound,",
+    "  given) and trace; its notes column gives the old value and the reason of every value mended.",
 ]
 
 # ---- sources in the user's words ----
