@@ -752,7 +752,9 @@ TEST(InfoWindowSources, RowsSayWhatKindOfValueTheyShowAndWhereItComesFrom)
         // Without a stable isotope, the isotope each value belongs to.
         {94, "Absorption @ 1.8A",
          std::string(NEUTRON) + "neutron.absorption (barn, 2200 m/s = 1.798 A)\nof the isotope Pu-239"},
-        {43, "Atomic mass number A", "given record\nof the isotope Tc-98"},
+        {43, "Atomic mass number A",
+         "given record\nof the isotope Tc-98\nagrees with python3-periodictable 1.6, mass number of most stable "
+         "isotope: 98"},
         // What the value is of, where the table does not say.
         {2, "Atomic volume",
          "measured: primary compilation not named by the package\nread from libelemental 2.0.2 data (gelemental), "
