@@ -2,7 +2,7 @@
 #include "PlotTable.h"
 
 #include "ElementData.h"
-#include "P_VIZEzor.h"
+#include "PlotSpec.h"
 #include "PropertyTable.h"
 
 #include <algorithm>
@@ -38,17 +38,15 @@ std::string Number(double value)
 
 } // namespace
 
-std::string PlotTableCsv(const P_VIZEzor& plot)
+std::string PlotTableCsv(const PlotSpec& plot)
 {
-    const int32 n = PropertyIndexOf(plot.PropertyCode());
-    const PlotProperty* property = n >= 0 ? &PROPERTY_TABLE[n] : nullptr;
+    const PlotProperty* property = plot.property != NO_PROPERTY ? &PROPERTY_TABLE[plot.property] : nullptr;
     std::string out = "Z,Symbol,Name," + Field(property ? property->menuLabel : "Value") + ",Unit,Marked" + LINE_END;
-    const auto& marks = plot.Marks();
+    const auto& marks = plot.marks;
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         const ElementData& element = Property[i];
-        const double value = property ? P_VIZEzor::ElementValue(plot.PropertyCode(), i) : MISSING_VALUE;
-        const bool marked = std::any_of(marks.begin(), marks.end(),
-                                        [&](const P_VIZEzor::Mark& m) { return m.z == element.atomicNumber; });
+        const double value = ElementValue(plot.property, element.atomicNumber);
+        const bool marked = std::find(marks.begin(), marks.end(), int32(element.atomicNumber)) != marks.end();
         out += std::to_string(element.atomicNumber) + "," + Field(element.symbol) + "," + Field(element.name) + "," +
                (value == MISSING_VALUE ? std::string() : Number(value)) + "," + Field(property ? property->unit : "") +
                "," + (marked ? "yes" : "no") + LINE_END;

@@ -252,16 +252,16 @@ TEST_F(GraphWindowTest, LinLogBeforeAPropertyAlertsAndStaysUnticked)
     EXPECT_EQ(alerts.alerts[0].buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(alerts.alerts[0].type, B_INFO_ALERT);
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
-    EXPECT_FALSE(plot->logScale);
+    EXPECT_FALSE(plot->LogScale());
 
     Choose(DENSITY);
     Click(view->LogCheckBox());
     EXPECT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_ON);
-    EXPECT_TRUE(plot->logScale);
+    EXPECT_TRUE(plot->LogScale());
     Click(view->LogCheckBox());
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
-    EXPECT_FALSE(plot->logScale);
+    EXPECT_FALSE(plot->LogScale());
 }
 
 TEST_F(GraphWindowTest, APropertyChosenWhileLogIsOnPlotsLogarithmic)

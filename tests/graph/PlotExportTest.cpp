@@ -86,7 +86,7 @@ protected:
     {
         const fs::path path = directory / name;
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
-        EXPECT_EQ(plot.WritePlot(TranslatorWriting(B_PNG_FORMAT), format, scale, &file), B_OK);
+        EXPECT_EQ(WriteFigure(PlotFigure(plot.Spec()), format, TranslatorWriting(B_PNG_FORMAT), scale, &file), B_OK);
         EXPECT_EQ(file.Close(), B_OK);
         return path;
     }
@@ -186,7 +186,7 @@ TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)
     P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
     BMessage conductivity(PropertyCode(ELECTRICAL_CONDUCTIVITY));
     plot.MessageReceived(&conductivity);
-    const std::string csv = PlotTableCsv(plot);
+    const std::string csv = PlotTableCsv(plot.Spec());
     EXPECT_EQ(csv.substr(0, csv.find('\r')), "Z,Symbol,Name,Electrical conductivity,Unit,Marked");
     EXPECT_NE(csv.find("\r\n29,Cu,Copper,"), std::string::npos);
     EXPECT_NE(csv.find(",10^6/Ohm cm,no\r\n"), std::string::npos);
