@@ -181,6 +181,7 @@ int RunPlot(const PlotOptions& options)
                         slash == std::string::npos ? options.output : options.output.substr(slash + 1)});
     }
 
+    std::string hidden; // what the log axes leave out, for one note at the end
     for (size_t j = 0; j < jobs.size(); ++j) {
         const Job& job = jobs[j];
         PlotSpec spec;
@@ -192,6 +193,9 @@ int RunPlot(const PlotOptions& options)
             if (HasHeight(job.property, z, options.logScale))
                 spec.marks.push_back(z);
         }
+        if (const int32 count = LayoutOf(spec).hiddenCount; count > 0)
+            hidden += (hidden.empty() ? "" : "; ") + std::string(PROPERTY_TABLE[job.property].key) + ": " +
+                      HiddenValuesText(count);
         const PlotFigure figure(spec);
         const auto write = [&](BPositionIO* out) {
             return WriteFigure(figure, format->type, PLOT_OWN_FORMAT, scale, out);
@@ -219,5 +223,8 @@ int RunPlot(const PlotOptions& options)
             return STATUS_FAILED;
         }
     }
+    // Not an error: the plot shows what a log axis can.
+    if (!hidden.empty())
+        std::fprintf(stderr, "%s: on the log axis, %s\n", PROGRAM, hidden.c_str());
     return STATUS_OK;
 }

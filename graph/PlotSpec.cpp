@@ -186,6 +186,13 @@ void DrawPlot(const PlotSpec& spec, PlotDevice& device)
     canvas.SetDevice(nullptr);
 }
 
+std::string HiddenValuesText(int32 count)
+{
+    if (count <= 0)
+        return "";
+    return std::to_string(count) + (count == 1 ? " value" : " values") + " ≤ 0 not shown";
+}
+
 std::string DescribeMarks(const std::vector<int32>& marks)
 {
     std::string text;
@@ -207,6 +214,8 @@ std::string DescribePlot(const PlotSpec& spec)
                   layout.xMax);
     std::string text = std::string("Property: ") + PROPERTY_TABLE[spec.property].menuLabel + ". " + axes;
     text += std::to_string(layout.pointCount) + " points.";
+    if (layout.hiddenCount > 0)
+        text += " " + HiddenValuesText(layout.hiddenCount) + ".";
     return text + DescribeMarks(spec.marks);
 }
 

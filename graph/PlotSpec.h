@@ -73,6 +73,9 @@ void DrawPlot(const PlotSpec& spec, PlotDevice& device);
 // Draws the mark of element z onto a canvas that holds spec's picture, as DrawPlot draws it.
 void DrawMark(const PlotSpec& spec, int32 z, PlotCanvas& canvas);
 
+// "6 values ≤ 0 not shown": the values a log axis leaves out; "" for none.
+std::string HiddenValuesText(int32 count);
+
 // The plot in words, for assistive technology: property, axes, points, hidden values, marks.
 std::string DescribePlot(const PlotSpec& spec);
 // The part of DescribePlot that follows the marks, such as " Marked: Fe, Au." (empty for none).
