@@ -3,11 +3,11 @@
 
 #include <string>
 
-class P_VIZEzor;
+struct PlotSpec;
 
 // The plot's property for all elements as CSV (RFC 4180, UTF-8, CRLF line ends): the header
 // "Z,Symbol,Name,<property>,Unit,Marked,Estimate or bound", then one row per element in
 // increasing Z with its value as plotted (empty when it has none), the property's unit, "yes"
 // for an element marked on the plot ("no" otherwise), and "estimate", "upper bound" or
 // "lower bound" where the value is one (empty for a plain value).
-std::string PlotTableCsv(const P_VIZEzor& plot);
+std::string PlotTableCsv(const PlotSpec& plot);

@@ -39,7 +39,7 @@ void VectorDevice::SetColor(rgb_color newColor) { color = newColor; }
 
 void VectorDevice::StrokeLine(int x1, int y1, int x2, int y2)
 {
-    if (!paths.empty()) {
+    if (!paths.empty() && !paths.back().filled) {
         Path& last = paths.back();
         const size_t n = last.points.size();
         if (last.color == color && last.points[n - 2] == x1 && last.points[n - 1] == y1) {
@@ -50,6 +50,12 @@ void VectorDevice::StrokeLine(int x1, int y1, int x2, int y2)
         }
     }
     paths.push_back({color, {x1, y1, x2, y2}});
+}
+
+void VectorDevice::FillRect(int left, int top, int right, int bottom)
+{
+    if (left <= right && top <= bottom)
+        paths.push_back({color, {left, top, right, bottom}, true});
 }
 
 std::string VectorDevice::Svg() const
@@ -66,8 +72,16 @@ std::string VectorDevice::Svg() const
     // Runs of one colour, in drawing order, share one path element.
     for (size_t i = 0; i < paths.size();) {
         const rgb_color c = paths[i].color;
+        if (paths[i].filled) {
+            // Whole pixels: from the left edge of the first to the right edge of the last.
+            const std::vector<int>& r = paths[i].points;
+            Append(out, "<rect x=\"%g\" y=\"%g\" width=\"%d\" height=\"%d\" fill=\"#%02x%02x%02x\" stroke=\"none\"/>\n",
+                   r[0] - 0.5, r[1] - 0.5, r[2] - r[0] + 1, r[3] - r[1] + 1, c.red, c.green, c.blue);
+            ++i;
+            continue;
+        }
         Append(out, "<path stroke=\"#%02x%02x%02x\" d=\"", c.red, c.green, c.blue);
-        for (; i < paths.size() && paths[i].color == c; ++i)
+        for (; i < paths.size() && paths[i].color == c && !paths[i].filled; ++i)
             AppendSvgPath(out, paths[i].points);
         out += "\"/>\n";
     }
@@ -92,6 +106,12 @@ std::string VectorDevice::Pdf() const
                    path.color.blue / 255.0);
             current = path.color;
             first = false;
+        }
+        if (path.filled) {
+            const std::vector<int>& r = path.points;
+            Append(content, "%.4g %.4g %.4g rg %g %g %d %d re f\n", path.color.red / 255.0, path.color.green / 255.0,
+                   path.color.blue / 255.0, r[0] - 0.5, r[1] - 0.5, r[2] - r[0] + 1, r[3] - r[1] + 1);
+            continue;
         }
         Append(content, "%d %d m", path.points[0], path.points[1]);
         for (size_t i = 2; i + 1 < path.points.size(); i += 2)

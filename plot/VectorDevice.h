@@ -15,6 +15,7 @@ public:
     void Erase() override;
     void SetColor(rgb_color color) override;
     void StrokeLine(int x1, int y1, int x2, int y2) override;
+    void FillRect(int left, int top, int right, int bottom) override;
 
     std::string Svg() const;
     std::string Pdf() const;
@@ -23,6 +24,7 @@ public:
     struct Path {
         rgb_color color = {};
         std::vector<int> points; // x, y, x, y, ...
+        bool filled = false;     // a filled rectangle: left, top, right, bottom
     };
     const std::vector<Path>& Paths() const { return paths; }
 
