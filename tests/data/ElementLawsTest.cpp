@@ -110,6 +110,32 @@ TEST(ElementLaws, ElectronegativityRisesAlongPeriodsAndFallsDownGroups)
     }
 }
 
+TEST(ElementLaws, AtomicRadiusGrowsDownGroupsAndShrinksAlongPeriodThree)
+{
+    const std::vector<std::vector<const char*>> groups = {
+        {"Li", "Na", "K", "Rb", "Cs"}, {"Be", "Mg", "Ca", "Sr", "Ba"},       {"B", "Al", "Ga", "In", "Tl"},
+        {"C", "Si", "Ge", "Sn", "Pb"}, {"N", "P", "As", "Sb", "Bi"},         {"O", "S", "Se", "Te", "Po"},
+        {"F", "Cl", "Br", "I", "At"},  {"He", "Ne", "Ar", "Kr", "Xe", "Rn"},
+    };
+    const Exceptions shrinks = {
+        {"Ga", "1.41 below Al 1.43: the filled 3d shell screens poorly (the d-block contraction)"},
+    };
+    for (const auto& group : groups) {
+        for (size_t i = 1; i < group.size(); ++i) {
+            const float above = Record(group[i - 1]).atomicRadius;
+            const float below = Record(group[i]).atomicRadius;
+            if (Has(above) && Has(below) && shrinks.count(group[i]) == 0) {
+                EXPECT_LT(above, below) << group[i - 1] << " above " << group[i];
+            }
+        }
+    }
+    const std::vector<const char*> period = {"Na", "Mg", "Al", "Si", "P", "S", "Cl"};
+    for (size_t i = 1; i < period.size(); ++i) {
+        EXPECT_GT(Record(period[i - 1]).atomicRadius, Record(period[i]).atomicRadius)
+            << period[i - 1] << " before " << period[i];
+    }
+}
+
 TEST(ElementLaws, MetalsFollowWiedemannFranz)
 {
     constexpr double LORENZ = 2.44e-8; // W Ohm / K^2
@@ -270,7 +296,14 @@ TEST(ElementLaws, PinnedValuesAgreeWithHandbooks)
           {"Te", &E::specificHeat, 0.202}, {"I", &E::specificHeat, 0.214},  {"Xe", &E::specificHeat, 0.158},
           {"Cs", &E::specificHeat, 0.242}, {"Ba", &E::specificHeat, 0.204}, {"W", &E::specificHeat, 0.132},
           {"Pt", &E::specificHeat, 0.133}, {"Au", &E::specificHeat, 0.129}, {"Hg", &E::specificHeat, 0.14},
-          {"Pb", &E::specificHeat, 0.129}, {"Bi", &E::specificHeat, 0.122}}},
+          {"Pb", &E::specificHeat, 0.129}, {"Bi", &E::specificHeat, 0.122}, {"Sc", &E::specificHeat, 0.568},
+          {"La", &E::specificHeat, 0.195}, {"Ce", &E::specificHeat, 0.192}, {"Pr", &E::specificHeat, 0.193},
+          {"Nd", &E::specificHeat, 0.190}, {"Sm", &E::specificHeat, 0.197}, {"Eu", &E::specificHeat, 0.182},
+          {"Gd", &E::specificHeat, 0.236}, {"Tb", &E::specificHeat, 0.182}, {"Dy", &E::specificHeat, 0.170},
+          {"Ho", &E::specificHeat, 0.165}, {"Er", &E::specificHeat, 0.168}, {"Tm", &E::specificHeat, 0.160},
+          {"Yb", &E::specificHeat, 0.155}, {"Lu", &E::specificHeat, 0.154}, {"Hf", &E::specificHeat, 0.144},
+          {"Ta", &E::specificHeat, 0.140}, {"Re", &E::specificHeat, 0.137}, {"Os", &E::specificHeat, 0.130},
+          {"Ir", &E::specificHeat, 0.131}, {"Tl", &E::specificHeat, 0.129}}},
         {"melting point",
          0.02,
          {{"W", &E::meltingPoint, 3695},

@@ -38,7 +38,7 @@ LIQUIDS = {"Br", "Hg"}
 
 
 def number(text):
-    match = re.match(r"\s*(-?[0-9.]+(?:[eE][-+]?[0-9]+)?)", str(text))
+    match = re.match(r"\s*(?:about\s*)?(-?[0-9.]+(?:[eE][-+]?[0-9]+)?)", str(text))
     return float(match[1]) if match else None
 
 
@@ -86,6 +86,13 @@ def pymatgen_conductivity(z):
     return 1 / resistivity if resistivity else None
 
 
+def pymatgen_conductivity_bound(z):
+    """The upper bound on the conductivity that pymatgen's "> 10^n" resistivity sets."""
+    text = PM.get(z, {}).get("Electrical resistivity")
+    match = re.match(r"&gt;\s*10<sup>(-?[0-9]+)</sup>", text) if isinstance(text, str) else None
+    return 10.0 ** -int(match[1]) if match else None
+
+
 def periodictable_field(get_value, name):
     def get(z):
         try:
@@ -128,7 +135,7 @@ REFERENCES = {
                 (0.05, 0)),
     "boilingPoint": ([bodr("boilingpoint"), pymatgen_field("Boiling point")], (0.03, 1)),
     "meltingPoint": ([bodr("meltingpoint"), pymatgen_field("Melting point")], (0.03, 1)),
-    "electricalConductivity": ([("pymatgen 1/Electrical resistivity", pymatgen_conductivity)], (0.5, 0)),
+    "electricalConductivity": ([("pymatgen 1/Electrical resistivity", pymatgen_conductivity)], (0.3, 0)),
     "thermalConductivity": ([pymatgen_field("Thermal conductivity", 0.01)], (0.15, 0)),
     "latticeSpacing": ([lattice("a")], (0.01, 0)),
     "latticeCA": ([lattice("c/a"), lattice("b/a")], (0.01, 0)),
@@ -179,7 +186,14 @@ def main():
         for field, (references, (relative, absolute)) in REFERENCES.items():
             text = row[field]
             source = row["source_" + field]
-            if text in ("", "-9999") or "upper bound" in source or "lower bound" in source:
+            if text in ("", "-9999"):
+                continue
+            if "upper bound" in source:
+                # A bound is the reference's bound itself.
+                bound = pymatgen_conductivity_bound(z) if field == "electricalConductivity" else None
+                if bound is None or abs(float(text) - bound) > 0.01 * bound:
+                    failures.append(f"{symbol} {field}: upper bound {text}, but pymatgen's bound is {bound}")
+                compared += 1
                 continue
             # Gas densities are in g/l, and a gas's or liquid's atomic volume is of the condensed phase.
             if (field == "density" and symbol in GASES) or (field == "atomicVolume" and symbol in GASES | LIQUIDS):
