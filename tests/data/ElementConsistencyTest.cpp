@@ -10,6 +10,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -216,6 +217,11 @@ TEST(ElementConsistency, CovalentRadiiFollowTheirTrends)
             continue;
         EXPECT_LE(e.covalentRadius, previous) << e.symbol;
         previous = e.covalentRadius;
+    }
+    // Those two are larger than both their neighbours.
+    for (const auto& [divalent, before, after] : {std::tuple{"Eu", "Sm", "Gd"}, std::tuple{"Yb", "Tm", "Lu"}}) {
+        EXPECT_GT(Record(divalent).covalentRadius, Record(before).covalentRadius) << divalent;
+        EXPECT_GT(Record(divalent).covalentRadius, Record(after).covalentRadius) << divalent;
     }
 }
 
