@@ -52,11 +52,12 @@ enum class ValueKind : uint8_t {
     None,       // no value
 };
 
-// The source of one value of a record of Property, one line or more: its kind first, e.g.
-// "measured: NIST ionization energies (Martin et al. 2003); read from Blue Obelisk Data
-// Repository 10 (bodr), bo:ionization (eV)", then the isotope, the standard atomic weight,
-// the reference that agrees with a given value, or a note. Never null; a record that is not
-// an element of the table gives "source not recorded".
+// The source of one value of a record of Property, in lines: its kind and the primary
+// compilation first, e.g. "measured: NIST ionization energies (Martin et al. 2003)", then
+// "read from Blue Obelisk Data Repository 10 (bodr), bo:ionization (eV)" (the package, the
+// field and the unit conversion), then the isotope, the standard atomic weight with its
+// uncertainty, the reference that agrees with a given value, or a note. Never null; a record
+// that is not an element of the table gives "source not recorded".
 const char* ValueSource(const ElementData& element, ElementField field);
 
 // The kind of one value; ValueKind::None for a record that is not an element of the table.
