@@ -195,6 +195,20 @@ TEST(ElementLaws, MeltingPointSeparatesSolidsFromLiquidsAndGases)
     }
 }
 
+// The gases' densities, in g/l at 0 C and 1 atm, are those of ideal gases: the molar mass
+// over the molar volume 22.414 l/mol, to within 3 %.
+TEST(ElementLaws, GasesFollowTheIdealGasLaw)
+{
+    const std::map<std::string, int> atomsPerMolecule = {
+        {"H", 2},  {"N", 2},  {"O", 2},  {"F", 2},  {"Cl", 2}, {"He", 1},
+        {"Ne", 1}, {"Ar", 1}, {"Kr", 1}, {"Xe", 1}, {"Rn", 1},
+    };
+    for (const auto& [symbol, atoms] : atomsPerMolecule) {
+        const ElementData& e = Record(symbol.c_str());
+        EXPECT_NEAR(e.density / (atoms * e.atomicMass / 22.414), 1.0, 0.03) << symbol;
+    }
+}
+
 TEST(ElementLaws, AtomicVolumeOfASolidIsMassOverDensityWithinThreePercent)
 {
     int compared = 0;
