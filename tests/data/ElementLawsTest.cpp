@@ -110,7 +110,7 @@ TEST(ElementLaws, ElectronegativityRisesAlongPeriodsAndFallsDownGroups)
     }
 }
 
-TEST(ElementLaws, AtomicRadiusGrowsDownGroupsAndShrinksAlongPeriodThree)
+TEST(ElementLaws, AtomicRadiusGrowsDownGroupsAndShrinksAlongPeriodThreeAndTheLanthanides)
 {
     const std::vector<std::vector<const char*>> groups = {
         {"Li", "Na", "K", "Rb", "Cs"}, {"Be", "Mg", "Ca", "Sr", "Ba"},       {"B", "Al", "Ga", "In", "Tl"},
@@ -128,6 +128,12 @@ TEST(ElementLaws, AtomicRadiusGrowsDownGroupsAndShrinksAlongPeriodThree)
                 EXPECT_LT(above, below) << group[i - 1] << " above " << group[i];
             }
         }
+    }
+    // Across the lanthanides it shrinks, to the scale's last digit; the divalent Eu and Yb stand out.
+    float previous = 1e9f;
+    for (const char* symbol : {"La", "Ce", "Pr", "Nd", "Sm", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Lu"}) {
+        EXPECT_LE(Record(symbol).atomicRadius, previous + 0.011f) << symbol;
+        previous = Record(symbol).atomicRadius;
     }
     const std::vector<const char*> period = {"Na", "Mg", "Al", "Si", "P", "S", "Cl"};
     for (size_t i = 1; i < period.size(); ++i) {
@@ -225,8 +231,9 @@ TEST(ElementLaws, AtomicVolumeOfASolidIsMassOverDensityWithinThreePercent)
 // Fields that no law ties to another, pinned to handbook values: CRC Handbook of Chemistry
 // and Physics (crustal abundance, resistivity at 20 C, thermal conductivity at 300 K,
 // specific heat at 25 C, melting and boiling points, lattice constants) and Sears 1992 for
-// the neutron data. The abundances leave out Pt and Re, where the table's compilation gives
-// 7 and 4 times the handbook's, and the elements found in traces only.
+// the neutron data. The abundances leave out the elements found in traces only and those
+// where the table's compilation and the handbook's differ by more than half: Pt 7 and Re 4
+// times, Bi 2.9, V 1.6; Ar, Cs, In, Ir, Ne, Pd, Rb, Th, Tl and Xe 0.4 to 0.67 times.
 TEST(ElementLaws, PinnedValuesAgreeWithHandbooks)
 {
     struct Pin {
@@ -241,33 +248,29 @@ TEST(ElementLaws, PinnedValuesAgreeWithHandbooks)
     };
     using E = ElementData;
     const Field fields[] = {
-        {"abundance (ppm), within a factor 3: the compilations differ that much",
-         3.0,
+        {"abundance (ppm), within a factor 1.6",
+         1.6,
          {{"O", &E::abundance, 461000}, {"Si", &E::abundance, 282000}, {"Al", &E::abundance, 82300},
           {"Ca", &E::abundance, 41500}, {"Na", &E::abundance, 23600},  {"Mg", &E::abundance, 23300},
           {"K", &E::abundance, 20900},  {"Ti", &E::abundance, 5650},   {"P", &E::abundance, 1050},
           {"Mn", &E::abundance, 950},   {"F", &E::abundance, 585},     {"Ba", &E::abundance, 425},
           {"Sr", &E::abundance, 370},   {"S", &E::abundance, 350},     {"Zr", &E::abundance, 165},
-          {"Cl", &E::abundance, 145},   {"V", &E::abundance, 120},     {"Cr", &E::abundance, 102},
-          {"Rb", &E::abundance, 90},    {"Ni", &E::abundance, 84},     {"Zn", &E::abundance, 70},
-          {"Ce", &E::abundance, 66.5},  {"Cu", &E::abundance, 60},     {"Nd", &E::abundance, 41.5},
-          {"La", &E::abundance, 39},    {"Y", &E::abundance, 33},      {"Co", &E::abundance, 25},
-          {"Sc", &E::abundance, 22},    {"Li", &E::abundance, 20},     {"Nb", &E::abundance, 20},
-          {"N", &E::abundance, 19},     {"Ga", &E::abundance, 19},     {"Pb", &E::abundance, 14},
-          {"B", &E::abundance, 10},     {"Th", &E::abundance, 9.6},    {"Pr", &E::abundance, 9.2},
+          {"Cl", &E::abundance, 145},   {"Cr", &E::abundance, 102},    {"Ni", &E::abundance, 84},
+          {"Zn", &E::abundance, 70},    {"Ce", &E::abundance, 66.5},   {"Cu", &E::abundance, 60},
+          {"Nd", &E::abundance, 41.5},  {"La", &E::abundance, 39},     {"Y", &E::abundance, 33},
+          {"Co", &E::abundance, 25},    {"Sc", &E::abundance, 22},     {"Li", &E::abundance, 20},
+          {"Nb", &E::abundance, 20},    {"N", &E::abundance, 19},      {"Ga", &E::abundance, 19},
+          {"Pb", &E::abundance, 14},    {"B", &E::abundance, 10},      {"Pr", &E::abundance, 9.2},
           {"Sm", &E::abundance, 7.05},  {"Gd", &E::abundance, 6.2},    {"Dy", &E::abundance, 5.2},
-          {"Ar", &E::abundance, 3.5},   {"Er", &E::abundance, 3.5},    {"Yb", &E::abundance, 3.2},
-          {"Cs", &E::abundance, 3},     {"Hf", &E::abundance, 3},      {"Be", &E::abundance, 2.8},
-          {"Sn", &E::abundance, 2.3},   {"Ta", &E::abundance, 2},      {"Eu", &E::abundance, 2},
-          {"Ge", &E::abundance, 1.5},   {"Ho", &E::abundance, 1.3},    {"W", &E::abundance, 1.25},
-          {"Mo", &E::abundance, 1.2},   {"Tb", &E::abundance, 1.2},    {"Tl", &E::abundance, 0.85},
+          {"Er", &E::abundance, 3.5},   {"Yb", &E::abundance, 3.2},    {"Hf", &E::abundance, 3},
+          {"Be", &E::abundance, 2.8},   {"Sn", &E::abundance, 2.3},    {"Ta", &E::abundance, 2},
+          {"Eu", &E::abundance, 2},     {"Ge", &E::abundance, 1.5},    {"Ho", &E::abundance, 1.3},
+          {"W", &E::abundance, 1.25},   {"Mo", &E::abundance, 1.2},    {"Tb", &E::abundance, 1.2},
           {"Lu", &E::abundance, 0.8},   {"Tm", &E::abundance, 0.52},   {"I", &E::abundance, 0.45},
-          {"In", &E::abundance, 0.25},  {"Sb", &E::abundance, 0.2},    {"Cd", &E::abundance, 0.15},
-          {"Hg", &E::abundance, 0.085}, {"Ag", &E::abundance, 0.075},  {"Se", &E::abundance, 0.05},
-          {"Pd", &E::abundance, 0.015}, {"Bi", &E::abundance, 0.0085}, {"He", &E::abundance, 0.008},
-          {"Ne", &E::abundance, 0.005}, {"Au", &E::abundance, 0.004},  {"Os", &E::abundance, 0.0015},
-          {"Te", &E::abundance, 0.001}, {"Ir", &E::abundance, 0.001},  {"Rh", &E::abundance, 0.001},
-          {"Ru", &E::abundance, 0.001}, {"Kr", &E::abundance, 0.0001}, {"Xe", &E::abundance, 3e-05}}},
+          {"Sb", &E::abundance, 0.2},   {"Cd", &E::abundance, 0.15},   {"Hg", &E::abundance, 0.085},
+          {"Ag", &E::abundance, 0.075}, {"Se", &E::abundance, 0.05},   {"He", &E::abundance, 0.008},
+          {"Au", &E::abundance, 0.004}, {"Os", &E::abundance, 0.0015}, {"Te", &E::abundance, 0.001},
+          {"Rh", &E::abundance, 0.001}, {"Ru", &E::abundance, 0.001},  {"Kr", &E::abundance, 0.0001}}},
         {"electrical conductivity (1/resistivity)",
          0.30,
          {{"Ag", &E::electricalConductivity, 1 / 1.59},
@@ -317,7 +320,8 @@ TEST(ElementLaws, PinnedValuesAgreeWithHandbooks)
           {"Ho", &E::specificHeat, 0.165}, {"Er", &E::specificHeat, 0.168}, {"Tm", &E::specificHeat, 0.160},
           {"Yb", &E::specificHeat, 0.155}, {"Lu", &E::specificHeat, 0.154}, {"Hf", &E::specificHeat, 0.144},
           {"Ta", &E::specificHeat, 0.140}, {"Re", &E::specificHeat, 0.137}, {"Os", &E::specificHeat, 0.130},
-          {"Ir", &E::specificHeat, 0.131}, {"Tl", &E::specificHeat, 0.129}}},
+          {"Ir", &E::specificHeat, 0.131}, {"Tl", &E::specificHeat, 0.129}, {"Rn", &E::specificHeat, 0.094},
+          {"Pa", &E::specificHeat, 0.12}}},
         {"melting point",
          0.02,
          {{"W", &E::meltingPoint, 3695},

@@ -132,7 +132,7 @@ REFERENCES = {
     "covalentRadius": ([bodr("radiusCovalent")], (0.25, 0)),
     "ionizationEnergy": ([bodr("ionization"), pymatgen_field("Ionization energies")], (0.02, 0)),
     "density": ([periodictable_field(lambda e: e.density, "density"), pymatgen_field("Density of solid", 1e-3)],
-                (0.05, 0)),
+                (0.01, 0)),
     "boilingPoint": ([bodr("boilingpoint"), pymatgen_field("Boiling point")], (0.03, 1)),
     "meltingPoint": ([bodr("meltingpoint"), pymatgen_field("Melting point")], (0.03, 1)),
     "electricalConductivity": ([("pymatgen 1/Electrical resistivity", pymatgen_conductivity)], (0.3, 0)),
