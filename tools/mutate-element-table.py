@@ -35,7 +35,7 @@ def caught(root, rows):
                               capture_output=True, text=True)
     if generate.returncode != 0:
         return "generator: " + generate.stderr.strip().split("expected ")[-1][:70]
-    subprocess.run(["cmake", "--build", "--preset", "default", "--target", "element_table_test"], cwd=root,
+    subprocess.run(["cmake", "--build", "--preset", "default", "-j", "3", "--target", "element_table_test"], cwd=root,
                    check=True, capture_output=True)
     test = subprocess.run([str(root / "build" / "tests" / "data" / "element_table_test"), "--gtest_brief=1"],
                           capture_output=True, text=True)
