@@ -5,11 +5,11 @@
 #include "BMallocIO.h"
 #include "BPLCore.h"
 #include "ElementData.h"
-#include "ImageExport.h"
 #include "NewNames.h"
 #include "OutputFormats.h"
 #include "PlotSpec.h"
 #include "PropertyTable.h"
+#include "SaveFiles.h"
 
 #include <cstdio>
 #include <optional>
