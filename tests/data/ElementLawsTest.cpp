@@ -231,9 +231,8 @@ TEST(ElementLaws, AtomicVolumeOfASolidIsMassOverDensityWithinThreePercent)
 // Fields that no law ties to another, pinned to handbook values: CRC Handbook of Chemistry
 // and Physics (crustal abundance, resistivity at 20 C, thermal conductivity at 300 K,
 // specific heat at 25 C, melting and boiling points, lattice constants) and Sears 1992 for
-// the neutron data. The abundances leave out the elements found in traces only and those
-// where the table's compilation and the handbook's differ by more than half: Pt 7 and Re 4
-// times, Bi 2.9, V 1.6; Ar, Cs, In, Ir, Ne, Pd, Rb, Th, Tl and Xe 0.4 to 0.67 times.
+// the neutron data. The abundances of the elements found in traces only are not pinned; the
+// others within a factor that covers how far the table's compilation and the handbook's differ.
 TEST(ElementLaws, PinnedValuesAgreeWithHandbooks)
 {
     struct Pin {
@@ -271,6 +270,23 @@ TEST(ElementLaws, PinnedValuesAgreeWithHandbooks)
           {"Ag", &E::abundance, 0.075}, {"Se", &E::abundance, 0.05},   {"He", &E::abundance, 0.008},
           {"Au", &E::abundance, 0.004}, {"Os", &E::abundance, 0.0015}, {"Te", &E::abundance, 0.001},
           {"Rh", &E::abundance, 0.001}, {"Ru", &E::abundance, 0.001},  {"Kr", &E::abundance, 0.0001}}},
+        {"abundance (ppm) where the compilations differ more, within a factor 3",
+         3.0,
+         {{"V", &E::abundance, 120},
+          {"Rb", &E::abundance, 90},
+          {"Th", &E::abundance, 9.6},
+          {"Cs", &E::abundance, 3},
+          {"Ar", &E::abundance, 3.5},
+          {"Tl", &E::abundance, 0.85},
+          {"In", &E::abundance, 0.25},
+          {"Bi", &E::abundance, 0.0085},
+          {"Pd", &E::abundance, 0.015},
+          {"Ne", &E::abundance, 0.005},
+          {"Ir", &E::abundance, 0.001},
+          {"Xe", &E::abundance, 3e-05}}},
+        {"abundance (ppm) of Pt and Re, which the table's compilation gives 7 and 4 times as high, within a factor 8",
+         8.0,
+         {{"Pt", &E::abundance, 0.005}, {"Re", &E::abundance, 0.0007}}},
         {"electrical conductivity (1/resistivity)",
          0.30,
          {{"Ag", &E::electricalConductivity, 1 / 1.59},
