@@ -52,14 +52,27 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # Milliseconds of one whole-process run of the command line given.
 run_ms() { local t0; t0=$(now); env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >/dev/null; echo $(( ($(now) - t0) / 1000 )); }
 
-# Medians of whole-process runs, alternating: ours, then gnuplot's, per format.
+# Medians of whole-process runs per format, ours and gnuplot's. hyperfine, where installed,
+# starts the programs itself; the shell loop's own cost (env, date) would otherwise weigh on
+# a 4 ms process more than on a 25 ms one.
 declare -A ours_us theirs_us
+hyperfine_us() {
+  hyperfine -N -w 3 -r "$RUNS" --export-json h.json "$@" >/dev/null 2>&1
+  python3 -c 'import json; print("\n".join(str(int(r["median"] * 1e6)) for r in json.load(open("h.json"))["results"]))'
+}
 for pair in png:png svg:svg pdf:pdfcairo; do
   format=${pair%%:*}; terminal=${pair##*:}
+  printf 'OUTPUTS = 1\nTERMINAL = "%s"\nload "scatter.gp"\n' "$terminal" > "$terminal.gp"
+  if command -v hyperfine >/dev/null; then
+    mapfile -t medians < <(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+      bash -c "$(declare -f hyperfine_us); RUNS=$RUNS; hyperfine_us '$orvanel --plot density --output x.$format' 'gnuplot $terminal.gp'")
+    ours_us[$format]=${medians[0]}; theirs_us[$format]=${medians[1]}
+    continue
+  fi
   ours=(); theirs=()
   for ((i = 0; i < RUNS; ++i)); do
     ours+=("$(run_ms "$orvanel" --plot density --output "x.$format")")
-    theirs+=("$(run_ms gnuplot -e "OUTPUTS=1; TERMINAL='$terminal'" scatter.gp)")
+    theirs+=("$(run_ms gnuplot "$terminal.gp")")
   done
   ours_us[$format]=$(printf '%s\n' "${ours[@]}" | median)
   theirs_us[$format]=$(printf '%s\n' "${theirs[@]}" | median)
@@ -76,10 +89,15 @@ gnuplot_save_us=$(( ($(printf '%s\n' "${many[@]}" | median) - $(printf '%s\n' "$
 
 mkdir -p all-linear all-log
 all_linear=(); all_log=()
-for ((i = 0; i < 11; ++i)); do
-  all_linear+=("$(run_ms "$orvanel" --plot all --output all-linear)")
-  all_log+=("$(run_ms "$orvanel" --plot all --log --output all-log)")
-done
+if command -v hyperfine >/dev/null; then
+  mapfile -t medians < <(RUNS=11 bash -c "$(declare -f hyperfine_us); RUNS=11; hyperfine_us '$orvanel --plot all --output all-linear' '$orvanel --plot all --log --output all-log'")
+  all_linear=("${medians[0]}"); all_log=("${medians[1]}")
+else
+  for ((i = 0; i < 11; ++i)); do
+    all_linear+=("$(run_ms "$orvanel" --plot all --output all-linear)")
+    all_log+=("$(run_ms "$orvanel" --plot all --log --output all-log)")
+  done
+fi
 
 bench_json="$work/graph.json"
 QT_QPA_PLATFORM=offscreen "$graph_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
