@@ -451,6 +451,18 @@ bool CloseMenuOrModalBox()
     return false;
 }
 
+std::string SelectedText(BView* view)
+{
+    auto* field = qobject_cast<QLineEdit*>(InputWidget(view));
+    return field != nullptr ? field->selectedText().toStdString() : "";
+}
+
+std::string FieldText(BView* view)
+{
+    auto* field = qobject_cast<QLineEdit*>(InputWidget(view));
+    return field != nullptr ? field->text().toStdString() : "";
+}
+
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 void RequestCloseFromWindowManager(BWindow* window)

@@ -181,6 +181,10 @@ std::string ImageFileFormat(const std::string& path);
 // The application's windows with that title that are not quitting, in the order they came.
 std::vector<BWindow*> WindowsTitled(const char* title);
 
+// The text selected in the view's text field, and the field's whole text; "" for none.
+std::string SelectedText(BView* view);
+std::string FieldText(BView* view);
+
 // The text the menu field's button shows, which may be its menu label cut short.
 std::string ShownMenuLabel(const BMenuField* field);
 
