@@ -86,7 +86,9 @@ bool EncodePng(const void* bits, int width, int height, size_t bytesPerRow, int 
     std::vector<uint8_t> converted;
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     out->clear();
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    // libpng reports its errors by a long jump back here; nothing with a destructor is made
+    // between this point and the encoding's end but what the vectors above already hold.
+    if (info == nullptr || setjmp(png_jmpbuf(png))) { // NOLINT(cert-err52-cpp): libpng's error path
         png_destroy_write_struct(&png, &info);
         return false;
     }
