@@ -10,3 +10,8 @@ class P_VIZEzor;
 // value as plotted (empty when it has none), the property's unit, and "yes" for an element
 // marked on the plot ("no" otherwise).
 std::string PlotTableCsv(const P_VIZEzor& plot);
+
+// A CSV field, quoted when it holds a comma, a quote or a line break; quotes inside doubled.
+std::string CsvField(const std::string& text);
+// A table value in the shortest form that reads back to the stored number.
+std::string TableNumber(double value);

@@ -40,3 +40,11 @@ void BitmapDevice::StrokeLine(int x1, int y1, int x2, int y2)
     view->Sync();
     bitmap->Unlock();
 }
+
+void BitmapDevice::FillRect(int left, int top, int right, int bottom)
+{
+    bitmap->Lock();
+    view->FillRect(BRect(float(left), float(top), float(right), float(bottom)), B_SOLID_HIGH);
+    view->Sync();
+    bitmap->Unlock();
+}

@@ -19,6 +19,7 @@ public:
     void Erase() override;
     void SetColor(rgb_color color) override;
     void StrokeLine(int x1, int y1, int x2, int y2) override;
+    void FillRect(int left, int top, int right, int bottom) override;
 
     BBitmap* Bitmap() const { return bitmap.get(); }
     BView* View() const { return view; }

@@ -13,4 +13,6 @@ public:
     virtual void SetColor(rgb_color color) = 0;
     // One segment in surface pixels, x to the right and y downwards, both end points drawn.
     virtual void StrokeLine(int x1, int y1, int x2, int y2) = 0;
+    // Fills the rectangle of surface pixels, all four edges included, in the current colour.
+    virtual void FillRect(int left, int top, int right, int bottom) = 0;
 };

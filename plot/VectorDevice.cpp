@@ -42,7 +42,7 @@ void VectorDevice::StrokeLine(int x1, int y1, int x2, int y2)
     if (!paths.empty()) {
         Path& last = paths.back();
         const size_t n = last.points.size();
-        if (last.color == color && last.points[n - 2] == x1 && last.points[n - 1] == y1) {
+        if (!last.filled && last.color == color && last.points[n - 2] == x1 && last.points[n - 1] == y1) {
             // A step that goes nowhere adds nothing to a path that has a length already.
             if (x2 != x1 || y2 != y1)
                 last.points.insert(last.points.end(), {x2, y2});
@@ -50,6 +50,11 @@ void VectorDevice::StrokeLine(int x1, int y1, int x2, int y2)
         }
     }
     paths.push_back({color, {x1, y1, x2, y2}});
+}
+
+void VectorDevice::FillRect(int left, int top, int right, int bottom)
+{
+    paths.push_back({color, {left, top, right, bottom}, true});
 }
 
 std::string VectorDevice::Svg() const
@@ -63,12 +68,22 @@ std::string VectorDevice::Svg() const
            width / pixelsPerMm, height / pixelsPerMm, width, height);
     Append(out, "<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n", width, height);
     out += "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\" transform=\"translate(0.5 0.5)\">\n";
-    // Runs of one colour, in drawing order, share one path element.
+    // Runs of one colour and kind, in drawing order, share one path element. A fill covers
+    // its pixels from edge to edge: half a pixel out from the centres the group is shifted to.
     for (size_t i = 0; i < paths.size();) {
         const rgb_color c = paths[i].color;
-        Append(out, "<path stroke=\"#%02x%02x%02x\" d=\"", c.red, c.green, c.blue);
-        for (; i < paths.size() && paths[i].color == c; ++i)
-            AppendSvgPath(out, paths[i].points);
+        const bool filled = paths[i].filled;
+        Append(out,
+               filled ? "<path fill=\"#%02x%02x%02x\" stroke=\"none\" d=\"" : "<path stroke=\"#%02x%02x%02x\" d=\"",
+               c.red, c.green, c.blue);
+        for (; i < paths.size() && paths[i].color == c && paths[i].filled == filled; ++i) {
+            const std::vector<int>& p = paths[i].points;
+            if (filled)
+                Append(out, "M%.1f %.1fh%dv%dh%dz", p[0] - 0.5, p[1] - 0.5, p[2] - p[0] + 1, p[3] - p[1] + 1,
+                       -(p[2] - p[0] + 1));
+            else
+                AppendSvgPath(out, p);
+        }
         out += "\"/>\n";
     }
     out += "</g>\n</svg>\n";
@@ -87,6 +102,13 @@ std::string VectorDevice::Pdf() const
     bool first = true;
     rgb_color current = {};
     for (const Path& path : paths) {
+        if (path.filled) {
+            const std::vector<int>& p = path.points;
+            Append(content, "%.4g %.4g %.4g rg %.1f %.1f %d %d re f\n", path.color.red / 255.0,
+                   path.color.green / 255.0, path.color.blue / 255.0, p[0] - 0.5, p[1] - 0.5, p[2] - p[0] + 1,
+                   p[3] - p[1] + 1);
+            continue;
+        }
         if (first || !(path.color == current)) {
             Append(content, "%.4g %.4g %.4g RG\n", path.color.red / 255.0, path.color.green / 255.0,
                    path.color.blue / 255.0);

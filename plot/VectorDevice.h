@@ -15,14 +15,17 @@ public:
     void Erase() override;
     void SetColor(rgb_color color) override;
     void StrokeLine(int x1, int y1, int x2, int y2) override;
+    void FillRect(int left, int top, int right, int bottom) override;
 
     std::string Svg() const;
     std::string Pdf() const;
 
-    // Connected runs of strokes of one colour, in surface pixels.
+    // Connected runs of strokes of one colour, in surface pixels; or a filled rectangle, its
+    // points then left, top, right, bottom, edges included.
     struct Path {
         rgb_color color = {};
         std::vector<int> points; // x, y, x, y, ...
+        bool filled = false;
     };
     const std::vector<Path>& Paths() const { return paths; }
 
