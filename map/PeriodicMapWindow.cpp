@@ -42,10 +42,11 @@ constexpr float MAP_TOP = 68;
 constexpr const char* SHOW_NAMES[] = {MapTexts::SHOW_PROPERTY, MapTexts::SHOW_FAMILY, MapTexts::SHOW_BLOCK,
                                       MapTexts::SHOW_STATE};
 
+// Marks the item at index alone, so that the field shows it.
 void Mark(BMenuField* field, int32 index)
 {
-    if (BMenuItem* item = field->Menu()->ItemAt(index))
-        item->SetMarked(true);
+    for (int32 i = 0; BMenuItem* item = field->Menu()->ItemAt(i); ++i)
+        item->SetMarked(i == index);
 }
 } // namespace
 
