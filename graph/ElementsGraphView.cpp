@@ -8,6 +8,7 @@
 #include "BMessage.h"
 #include "BPopUpMenu.h"
 #include "BWindow.h"
+#include "ImageExport.h"
 #include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
@@ -53,8 +54,6 @@ void ElementsGraphView::AllAttached()
 void ElementsGraphView::MessageReceived(BMessage* message)
 {
     if (PropertyIndexOf(message->what) >= 0) {
-        currentProperty = message->what;
-        propertyChosen = true;
         plotView->MessageReceived(message);
         return;
     }
@@ -66,7 +65,7 @@ void ElementsGraphView::MessageReceived(BMessage* message)
         ShowElement(message);
         break;
     case MSG_SAVE_FILE:
-        plotView->SaveImage(message);
+        SaveFigure(PlotFigure(plotView->Spec()), message);
         break;
     default:
         break;
@@ -77,22 +76,21 @@ void ElementsGraphView::ChooseAPropertyFirst() { ShowInfoAlert("Choose a propert
 
 void ElementsGraphView::ToggleLog()
 {
-    if (!propertyChosen) {
+    if (!plotView->HasProperty()) {
         ChooseAPropertyFirst();
         logCheckBox->SetValue(B_CONTROL_OFF);
         return;
     }
-    // The plot's logScale is the one Lin-Log state; the check box shows the click.
-    plotView->logScale = !plotView->logScale;
+    // The plot's spec holds the one Lin-Log state; the check box shows the click.
     Window()->Lock();
-    plotView->UpdateDraw();
+    plotView->SetLogScale(!plotView->LogScale());
     Window()->Unlock();
 }
 
 void ElementsGraphView::ShowElement(BMessage* message)
 {
     Window()->Activate(true);
-    if (!propertyChosen) {
+    if (!plotView->HasProperty()) {
         ChooseAPropertyFirst();
         return;
     }
@@ -100,6 +98,6 @@ void ElementsGraphView::ShowElement(BMessage* message)
     if (message->FindInt32(ELEMENT_NUMBER_FIELD, &z) != B_OK)
         return;
     Window()->Lock();
-    plotView->DisplayProperty(currentProperty, z);
+    plotView->DisplayProperty(plotView->PropertyCode(), z);
     Window()->Unlock();
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -65,11 +66,13 @@ public:
         }
     }
 
-    // Text centred on x, its middle at y, both in map units (y downwards).
+    // Text centred on x, its middle at y, both in map units (y downwards); also given to the
+    // surface as a label for a searchable text layer.
     void Text(double x, double y, double height, const char* text, double just = 0.5)
     {
         SetHeight(height);
         core.plptex(x, MAP_HEIGHT - 1 - y, 1, 0, just, text);
+        device.Label(x * scale, (y + height / 2) * scale, height * scale, 0, just, text);
     }
 
     double TextWidth(double height, const char* text)
@@ -85,24 +88,11 @@ public:
     double scale;
 };
 
-MapCore::MapCore() { plP_setupDevice(int(MAP_WIDTH) - 1, int(MAP_HEIGHT) - 1, PLOT_VIEW_PIXELS_PER_MM); }
-
-void MapCore::device_draw_line(short x1, short y1, short x2, short y2)
-{
-    const int h = plsc->physYMax;
-    device->StrokeLine(x1, h - y1, x2, h - y2);
-}
-
-void MapCore::device_draw_polyline(short* x, short* y, int n)
-{
-    for (int i = 0; i + 1 < n; ++i)
-        device_draw_line(x[i], y[i], x[i + 1], y[i + 1]);
-}
+MapCore::MapCore() { plP_setupDevice(MAP_GEOMETRY); }
 
 BRect MapSurfaceBounds(double scale)
 {
-    const int extra = std::max(1, int(std::lround(scale))) - 1;
-    return BRect(0, 0, float(Pixel(MAP_WIDTH - 1, scale) + extra), float(Pixel(MAP_HEIGHT - 1, scale) + extra));
+    return BRect(0, 0, float(SurfaceWidth(MAP_GEOMETRY, scale) - 1), float(SurfaceHeight(MAP_GEOMETRY, scale) - 1));
 }
 
 namespace {
@@ -223,9 +213,7 @@ void DrawColorBar(const MapModel& model, MapPainter& painter)
 void DrawMap(const MapModel& model, MapCore& core, PlotDevice& device)
 {
     const double scale = model.spec.scale;
-    core.device = &device;
-    core.plP_setupDevice(Pixel(MAP_WIDTH - 1, scale), Pixel(MAP_HEIGHT - 1, scale), PLOT_VIEW_PIXELS_PER_MM * scale,
-                         BPLCore::FontLoading::Skip);
+    core.SetUp(device, MAP_GEOMETRY, scale, MapCore::FontLoading::Skip);
     core.plvpor(0, 1, 0, 1);
     core.plwind(0, MAP_WIDTH - 1, 0, MAP_HEIGHT - 1);
     device.Erase();
@@ -236,4 +224,21 @@ void DrawMap(const MapModel& model, MapCore& core, PlotDevice& device)
         DrawColorBar(model, painter);
     else
         DrawClassLegend(model, painter);
+}
+
+void MapFigure::Draw(PlotDevice& device, double scale) const
+{
+    MapSpec drawn = spec;
+    drawn.scale = scale;
+    auto model = std::make_unique<MapModel>();
+    BuildMap(drawn, *model);
+    MapCore core;
+    DrawMap(*model, core, device);
+}
+
+std::string MapFigure::CsvRows() const
+{
+    auto model = std::make_unique<MapModel>();
+    BuildMap(spec, *model);
+    return MapTable(*model, ',');
 }

@@ -5,6 +5,7 @@
 #include "MapClasses.h"
 #include "MapColors.h"
 #include "MapTexts.h"
+#include "PlotSpec.h"
 #include "PlotTable.h"
 #include "TableLayout.h"
 
@@ -99,7 +100,7 @@ void BuildValues(const MapSpec& spec, MapModel& model)
     double low = 1e300;
     double high = -1e300;
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
-        const double v = property.value(Property[i]);
+        const double v = ElementValue(spec.property, i + 1);
         if (v == MISSING_VALUE || (spec.logScale && v <= 0))
             continue;
         const double x = spec.logScale ? std::log10(v) : v;
@@ -118,7 +119,7 @@ void BuildValues(const MapSpec& spec, MapModel& model)
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         const ElementData& element = Property[i];
         MapCell& cell = model.cells[i];
-        const double v = property.value(element);
+        const double v = ElementValue(spec.property, i + 1);
         cell.value = v;
         cell.description = ElementWords(element) + ": " + property.menuLabel + " ";
         if (v == MISSING_VALUE) {
@@ -211,7 +212,7 @@ std::string MapTable(const MapModel& model, char separator)
         std::string kind;
         if (values) {
             if (cell.value != MISSING_VALUE)
-                value = TableNumber(cell.value), unit = property.unit;
+                value = TableValue(model.spec.property, cell.z), unit = property.unit;
             kind = cell.value == MISSING_VALUE ? MapTexts::NO_VALUE : cell.hatched ? MapTexts::NOT_ON_LOG_SCALE : "";
         } else {
             kind = model.entries[size_t(cell.classIndex)].name;

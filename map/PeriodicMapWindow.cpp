@@ -14,7 +14,7 @@
 #include "BSlider.h"
 #include "BTextControl.h"
 #include "ImageExport.h"
-#include "MapExport.h"
+#include "MapDrawing.h"
 #include "MapTexts.h"
 #include "MapView.h"
 #include "OrvanelMessages.h"
@@ -178,12 +178,10 @@ TranslatorSavePanel* PeriodicMapWindow::SavePanel()
 
 void PeriodicMapWindow::SaveMap(BMessage* message)
 {
-    SaveRequest request;
-    if (!ReadSaveRequest(message, &request))
-        return;
+    // The save panel's scale multiplies the map's size at 1x, as the graph's save does.
     MapSpec spec = map->Spec();
-    spec.scale = request.scale;
-    SaveWithAlerts(request, [&](BPositionIO* out) { return WriteMap(spec, request.translator, request.format, out); });
+    spec.scale = 1;
+    SaveFigure(MapFigure(spec), message);
 }
 
 void PeriodicMapWindow::MessageReceived(BMessage* message)

@@ -39,10 +39,10 @@ void VectorDevice::SetColor(rgb_color newColor) { color = newColor; }
 
 void VectorDevice::StrokeLine(int x1, int y1, int x2, int y2)
 {
-    if (!paths.empty()) {
+    if (!paths.empty() && !paths.back().filled) {
         Path& last = paths.back();
         const size_t n = last.points.size();
-        if (!last.filled && last.color == color && last.points[n - 2] == x1 && last.points[n - 1] == y1) {
+        if (last.color == color && last.points[n - 2] == x1 && last.points[n - 1] == y1) {
             // A step that goes nowhere adds nothing to a path that has a length already.
             if (x2 != x1 || y2 != y1)
                 last.points.insert(last.points.end(), {x2, y2});
@@ -54,7 +54,8 @@ void VectorDevice::StrokeLine(int x1, int y1, int x2, int y2)
 
 void VectorDevice::FillRect(int left, int top, int right, int bottom)
 {
-    paths.push_back({color, {left, top, right, bottom}, true});
+    if (left <= right && top <= bottom)
+        paths.push_back({color, {left, top, right, bottom}, true});
 }
 
 std::string VectorDevice::Svg() const
@@ -68,22 +69,20 @@ std::string VectorDevice::Svg() const
            width / pixelsPerMm, height / pixelsPerMm, width, height);
     Append(out, "<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n", width, height);
     out += "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\" transform=\"translate(0.5 0.5)\">\n";
-    // Runs of one colour and kind, in drawing order, share one path element. A fill covers
-    // its pixels from edge to edge: half a pixel out from the centres the group is shifted to.
+    // Runs of one colour, in drawing order, share one path element.
     for (size_t i = 0; i < paths.size();) {
         const rgb_color c = paths[i].color;
-        const bool filled = paths[i].filled;
-        Append(out,
-               filled ? "<path fill=\"#%02x%02x%02x\" stroke=\"none\" d=\"" : "<path stroke=\"#%02x%02x%02x\" d=\"",
-               c.red, c.green, c.blue);
-        for (; i < paths.size() && paths[i].color == c && paths[i].filled == filled; ++i) {
-            const std::vector<int>& p = paths[i].points;
-            if (filled)
-                Append(out, "M%.1f %.1fh%dv%dh%dz", p[0] - 0.5, p[1] - 0.5, p[2] - p[0] + 1, p[3] - p[1] + 1,
-                       -(p[2] - p[0] + 1));
-            else
-                AppendSvgPath(out, p);
+        if (paths[i].filled) {
+            // Whole pixels: from the left edge of the first to the right edge of the last.
+            const std::vector<int>& r = paths[i].points;
+            Append(out, "<rect x=\"%g\" y=\"%g\" width=\"%d\" height=\"%d\" fill=\"#%02x%02x%02x\" stroke=\"none\"/>\n",
+                   r[0] - 0.5, r[1] - 0.5, r[2] - r[0] + 1, r[3] - r[1] + 1, c.red, c.green, c.blue);
+            ++i;
+            continue;
         }
+        Append(out, "<path stroke=\"#%02x%02x%02x\" d=\"", c.red, c.green, c.blue);
+        for (; i < paths.size() && paths[i].color == c && !paths[i].filled; ++i)
+            AppendSvgPath(out, paths[i].points);
         out += "\"/>\n";
     }
     out += "</g>\n</svg>\n";
@@ -102,18 +101,17 @@ std::string VectorDevice::Pdf() const
     bool first = true;
     rgb_color current = {};
     for (const Path& path : paths) {
-        if (path.filled) {
-            const std::vector<int>& p = path.points;
-            Append(content, "%.4g %.4g %.4g rg %.1f %.1f %d %d re f\n", path.color.red / 255.0,
-                   path.color.green / 255.0, path.color.blue / 255.0, p[0] - 0.5, p[1] - 0.5, p[2] - p[0] + 1,
-                   p[3] - p[1] + 1);
-            continue;
-        }
         if (first || !(path.color == current)) {
             Append(content, "%.4g %.4g %.4g RG\n", path.color.red / 255.0, path.color.green / 255.0,
                    path.color.blue / 255.0);
             current = path.color;
             first = false;
+        }
+        if (path.filled) {
+            const std::vector<int>& r = path.points;
+            Append(content, "%.4g %.4g %.4g rg %g %g %d %d re f\n", path.color.red / 255.0, path.color.green / 255.0,
+                   path.color.blue / 255.0, r[0] - 0.5, r[1] - 0.5, r[2] - r[0] + 1, r[3] - r[1] + 1);
+            continue;
         }
         Append(content, "%d %d m", path.points[0], path.points[1]);
         for (size_t i = 2; i + 1 < path.points.size(); i += 2)

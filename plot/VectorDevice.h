@@ -20,12 +20,11 @@ public:
     std::string Svg() const;
     std::string Pdf() const;
 
-    // Connected runs of strokes of one colour, in surface pixels; or a filled rectangle, its
-    // points then left, top, right, bottom, edges included.
+    // Connected runs of strokes of one colour, in surface pixels.
     struct Path {
         rgb_color color = {};
         std::vector<int> points; // x, y, x, y, ...
-        bool filled = false;
+        bool filled = false;     // a filled rectangle: left, top, right, bottom
     };
     const std::vector<Path>& Paths() const { return paths; }
 

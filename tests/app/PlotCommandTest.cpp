@@ -191,7 +191,11 @@ TEST_F(PlotCommandTest, AllWritesOneFilePerPropertyNamedByItsKey)
             arguments.push_back("--log");
         const Outcome outcome = RunWith(arguments);
         EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.err, "");
+        // The values a log axis leaves out are counted in one note, which is no error.
+        EXPECT_EQ(outcome.err, std::string(axis) == "log"
+                                   ? "orvanel: on the log axis, coherent-scattering-length: 6 values ≤ 0 not shown; "
+                                     "incoherent-cross-section: 10 values ≤ 0 not shown\n"
+                                   : "");
         std::set<std::string> expected;
         for (const PlotProperty& property : PROPERTY_TABLE)
             expected.insert(std::string(property.key) + ".png");

@@ -252,16 +252,16 @@ TEST_F(GraphWindowTest, LinLogBeforeAPropertyAlertsAndStaysUnticked)
     EXPECT_EQ(alerts.alerts[0].buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(alerts.alerts[0].type, B_INFO_ALERT);
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
-    EXPECT_FALSE(plot->logScale);
+    EXPECT_FALSE(plot->LogScale());
 
     Choose(DENSITY);
     Click(view->LogCheckBox());
     EXPECT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_ON);
-    EXPECT_TRUE(plot->logScale);
+    EXPECT_TRUE(plot->LogScale());
     Click(view->LogCheckBox());
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
-    EXPECT_FALSE(plot->logScale);
+    EXPECT_FALSE(plot->LogScale());
 }
 
 TEST_F(GraphWindowTest, APropertyChosenWhileLogIsOnPlotsLogarithmic)
@@ -288,7 +288,7 @@ struct ShownProperty {
 constexpr ShownProperty SHOWN_PROPERTIES[] = {
     {"Discovery date", "Discovery date", true},
     {"Atomic mass", "Atomic mass (uma)", false},
-    {"Atomic volume", "Atomic volume (A)", false},
+    {"Atomic volume", "Atomic volume (cm#u3#d/gmol)", false},
     {"Atomic radius", "Atomic radius (A)", false},
     {"Covalent radius", "Atomic covalent radius (A)", false},
     {"1st Ionization energy", "1st Ionization energy (eV)", true},
@@ -357,6 +357,13 @@ TEST_F(GraphWindowTest, PlotDescribesItselfInWords)
     EXPECT_EQ(plot->Description(),
               "Property: Density. Y axis logarithmic from 1e-05 to 100; X axis, Atomic number Z, from -5 to 125. "
               "97 points.");
+    // The values a log axis cannot show are counted.
+    Choose(COHERENT_SCATTERING_LENGTH);
+    Mark(1); // hydrogen's length is negative: no mark
+    Mark(26);
+    EXPECT_EQ(plot->Description(), "Property: neutron coherent scatter. length. Y axis logarithmic from 0.1 to 10; X "
+                                   "axis, Atomic number Z, from -5 to 125. 91 points. 6 values ≤ 0 not shown. "
+                                   "Marked: Fe.");
 }
 
 TEST_F(GraphWindowTest, MenuKeysReachSaveGraph)

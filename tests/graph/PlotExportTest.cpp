@@ -86,7 +86,7 @@ protected:
     {
         const fs::path path = directory / name;
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
-        EXPECT_EQ(plot.WritePlot(TranslatorWriting(B_PNG_FORMAT), format, scale, &file), B_OK);
+        EXPECT_EQ(WriteFigure(PlotFigure(plot.Spec()), format, TranslatorWriting(B_PNG_FORMAT), scale, &file), B_OK);
         EXPECT_EQ(file.Close(), B_OK);
         return path;
     }
@@ -186,10 +186,50 @@ TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)
     P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
     BMessage conductivity(PropertyCode(ELECTRICAL_CONDUCTIVITY));
     plot.MessageReceived(&conductivity);
-    const std::string csv = PlotTableCsv(plot);
+    const std::string csv = PlotTableCsv(plot.Spec());
     EXPECT_EQ(csv.substr(0, csv.find('\r')), "Z,Symbol,Name,Electrical conductivity,Unit,Marked");
     EXPECT_NE(csv.find("\r\n29,Cu,Copper,"), std::string::npos);
-    EXPECT_NE(csv.find(",10^6/Ohm cm,no\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(",10^6/(Ohm.cm),no\r\n"), std::string::npos);
+}
+
+// Each number is the shortest decimal that reads back to the float the table holds, a gas's
+// density too after its conversion from g/l; each unit is the one the info window gives.
+TEST(PlotTable, NumbersAreShortAndEveryRowHasTheInfoWindowsUnit)
+{
+    const struct {
+        PlotPropertyIndex property;
+        int z;
+        const char* row;
+    } rows[] = {
+        {DENSITY, 1, "1,H,Hydrogen,8.99e-05,g/ccm,no"},
+        {DENSITY, 2, "2,He,Helium,0.0001786,g/ccm,no"},
+        {DENSITY, 26, "26,Fe,Iron,7.86,g/ccm,no"},
+        {ATOMIC_VOLUME, 26, "26,Fe,Iron,7.1,cm3/gmol,no"},
+        {MELTING_POINT, 1, "1,H,Hydrogen,14.025,K,no"},
+        {ELECTRONEGATIVITY_PEARSON, 9, "9,F,Fluorine,10.412,eV,no"},
+        {ATOMIC_MASS, 26, "26,Fe,Iron,55.847,g/gmol,no"},
+        {COHERENT_SCATTERING_LENGTH, 1, "1,H,Hydrogen,-0.374,10^-12 cm,no"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        PlotSpec spec;
+        spec.property = row.property;
+        const std::string csv = PlotTableCsv(spec);
+        EXPECT_NE(csv.find(std::string("\r\n") + row.row + "\r\n"), std::string::npos);
+    }
+    // No row of any property is without the unit its header's property has.
+    for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
+        PlotSpec spec;
+        spec.property = n;
+        std::istringstream in(PlotTableCsv(spec));
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            line.pop_back();
+            const std::string unit = line.substr(line.rfind(',', line.rfind(',') - 1) + 1);
+            EXPECT_EQ(unit.substr(0, unit.find(',')), PROPERTY_TABLE[n].unit) << line;
+        }
+    }
 }
 
 } // namespace

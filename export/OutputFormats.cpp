@@ -1,0 +1,122 @@
+// OutputFormats: the table, and the writers of bitmaps, vector images and tables.
+#include "OutputFormats.h"
+
+#include "BitmapDevice.h"
+#include "Figure.h"
+#include "ImageExport.h"
+#include "VectorDevice.h"
+
+#include <cstring>
+
+namespace {
+
+status_t WriteBitmap(const Figure& figure, translator_id translator, int32 scale, BPositionIO* out, uint32 type)
+{
+    const DeviceGeometry geometry = figure.Geometry();
+    BitmapDevice surface(
+        BRect(0, 0, float(SurfaceWidth(geometry, scale) - 1), float(SurfaceHeight(geometry, scale) - 1)),
+        LineWidthAt(scale));
+    figure.Draw(surface, scale);
+    if (translator == PLOT_OWN_FORMAT)
+        translator = TranslatorWriting(type);
+    return EncodeBitmap(surface.Bitmap(), translator, type, out);
+}
+
+template <uint32 TYPE>
+status_t WriteTranslated(const Figure& figure, translator_id translator, int32 scale, BPositionIO* out)
+{
+    return WriteBitmap(figure, translator, scale, out, TYPE);
+}
+
+VectorDevice DrawVector(const Figure& figure)
+{
+    const DeviceGeometry geometry = figure.Geometry();
+    VectorDevice image(SurfaceWidth(geometry, 1), SurfaceHeight(geometry, 1), geometry.pixelsPerMm);
+    figure.Draw(image, 1);
+    return image;
+}
+
+status_t WriteSvg(const Figure& figure, translator_id, int32, BPositionIO* out)
+{
+    return WriteBytes(out, DrawVector(figure).Svg());
+}
+
+status_t WritePdf(const Figure& figure, translator_id, int32, BPositionIO* out)
+{
+    return WriteBytes(out, DrawVector(figure).Pdf());
+}
+
+status_t WriteCsv(const Figure& figure, translator_id, int32, BPositionIO* out)
+{
+    return WriteBytes(out, figure.CsvRows());
+}
+
+constexpr bool SCALED = true;
+constexpr bool SETTINGS = true;
+
+bool HasExtension(const char* extensions, std::string_view extension)
+{
+    std::string_view rest = extensions;
+    while (!rest.empty()) {
+        const size_t comma = std::min(rest.find(','), rest.size());
+        if (rest.substr(0, comma) == extension)
+            return true;
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return false;
+}
+
+} // namespace
+
+// Bitmap formats first, in the roster's order, then the formats drawn again.
+const OutputFormat OUTPUT_FORMATS[OUTPUT_FORMAT_COUNT] = {
+    {"png", "png", "PNG image", B_PNG_FORMAT, SCALED, SETTINGS, WriteTranslated<B_PNG_FORMAT>},
+    {"jpeg", "jpg,jpeg", "JPEG image", B_JPEG_FORMAT, SCALED, SETTINGS, WriteTranslated<B_JPEG_FORMAT>},
+    {"webp", "webp", "WebP image", B_WEBP_FORMAT, SCALED, SETTINGS, WriteTranslated<B_WEBP_FORMAT>},
+    {"tiff", "tiff,tif", "TIFF image", B_TIFF_FORMAT, SCALED, SETTINGS, WriteTranslated<B_TIFF_FORMAT>},
+    {"bmp", "bmp", "BMP image", B_BMP_FORMAT, SCALED, SETTINGS, WriteTranslated<B_BMP_FORMAT>},
+    {"ppm", "ppm", "PPM image", B_PPM_FORMAT, SCALED, SETTINGS, WriteTranslated<B_PPM_FORMAT>},
+    {"svg", "svg", "SVG image", B_SVG_FORMAT, !SCALED, !SETTINGS, WriteSvg},
+    {"pdf", "pdf", "PDF document", B_PDF_FORMAT, !SCALED, !SETTINGS, WritePdf},
+    {"csv", "csv", "CSV table", B_CSV_FORMAT, !SCALED, !SETTINGS, WriteCsv},
+};
+
+bool IsAvailable(const OutputFormat& format)
+{
+    return !format.takesScale || TranslatorWriting(format.type) != PLOT_OWN_FORMAT;
+}
+
+const OutputFormat* FindOutputFormat(uint32 type)
+{
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (format.type == type && IsAvailable(format))
+            return &format;
+    }
+    return nullptr;
+}
+
+const OutputFormat* FindOutputFormatByKey(std::string_view key)
+{
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (key == format.key && IsAvailable(format))
+            return &format;
+    }
+    return nullptr;
+}
+
+const OutputFormat* FindOutputFormatByExtension(std::string_view extension)
+{
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (HasExtension(format.extensions, extension) && IsAvailable(format))
+            return &format;
+    }
+    return nullptr;
+}
+
+status_t WriteFigure(const Figure& figure, uint32 type, translator_id translator, int32 scale, BPositionIO* out)
+{
+    const OutputFormat* format = FindOutputFormat(type);
+    if (format == nullptr)
+        return B_NO_TRANSLATOR;
+    return format->write(figure, translator, format->takesScale ? scale : 1, out);
+}
