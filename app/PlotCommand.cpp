@@ -5,12 +5,15 @@
 #include "BMallocIO.h"
 #include "ElementData.h"
 #include "ImageExport.h"
+#include "MapDrawing.h"
 #include "OutputFormats.h"
 #include "PlotSpec.h"
 #include "PropertyTable.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -227,4 +230,83 @@ int RunPlot(const PlotOptions& options)
     if (!hidden.empty())
         std::fprintf(stderr, "%s: on the log axis, %s\n", PROGRAM, hidden.c_str());
     return STATUS_OK;
+}
+
+int RunMap(const PlotOptions& options)
+{
+    MapSpec spec;
+    const std::string& what = options.map;
+    if (what == "family")
+        spec.shown = MapShown::Family;
+    else if (what == "block")
+        spec.shown = MapShown::Block;
+    else if (what == "state")
+        spec.shown = MapShown::State;
+    else if (const int32 property = FindProperty(what); property >= 0)
+        spec.shown = MapShown::Property, spec.property = PlotPropertyIndex(property);
+    else
+        return Error("unknown map '" + what + "'; --map takes family, block, state, or a property: " +
+                     PropertyKeys().substr(5) + ", or their menu labels");
+
+    if (!options.marks.empty())
+        return Error("--mark marks the graph of --plot; the map shows every element");
+    if (options.logScale && spec.shown != MapShown::Property)
+        return Error("--log colours a property's map; it does not apply to --map " + what);
+    spec.logScale = options.logScale;
+    if (!options.temperature.empty()) {
+        if (spec.shown != MapShown::State)
+            return Error("--temperature sets the state map's temperature; it needs --map state");
+        const char* text = options.temperature.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const double kelvin = std::strtod(text, &end);
+        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(kelvin) || kelvin < LOWEST_MAP_TEMPERATURE ||
+            kelvin > HIGHEST_MAP_TEMPERATURE)
+            return Error("temperature '" + options.temperature + "' is not a number of kelvin from 0 to 6000");
+        spec.temperature = kelvin;
+    }
+
+    if (options.output.empty())
+        return Error("--map needs --output FILE, or - for standard output");
+    std::string formatName = options.format;
+    const OutputFormat* byExtension = FindOutputFormatByExtension(Extension(options.output));
+    if (formatName.empty())
+        formatName = byExtension != nullptr ? byExtension->key : "png";
+    const OutputFormat* format = FindOutputFormatByKey(formatName);
+    if (format == nullptr)
+        return Error("unknown format '" + formatName + "'; formats are " + FormatNames());
+    const std::string& scaleText = options.scale;
+    const int32 scale =
+        scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE ? scaleText[0] - '0' : 0;
+    if (scale == 0)
+        return Error("scale '" + scaleText + "' is not one of 1, 2, 3, 4");
+
+    const MapFigure figure(spec);
+    const auto write = [&](BPositionIO* out) { return WriteFigure(figure, format->type, PLOT_OWN_FORMAT, scale, out); };
+    if (options.output == "-") {
+        BMallocIO bytes;
+        if (write(&bytes) != B_OK ||
+            std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) != bytes.BufferLength() ||
+            std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "%s: could not write the map to standard output\n", PROGRAM);
+            return STATUS_FAILED;
+        }
+        return STATUS_OK;
+    }
+    if (IsDirectory(options.output))
+        return Error("cannot write '" + options.output + "': it is a folder; --output takes a file");
+    const size_t slash = options.output.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : options.output.substr(0, slash));
+    const std::string name = slash == std::string::npos ? options.output : options.output.substr(slash + 1);
+    switch (SaveBeside(folder, name, write)) {
+    case SaveOutcome::Saved:
+        return STATUS_OK;
+    case SaveOutcome::CannotCreate:
+        return Error("cannot create '" + options.output +
+                     "'; --output takes a file in an existing, writable folder, or - for standard output");
+    case SaveOutcome::CannotWrite:
+        break;
+    }
+    std::fprintf(stderr, "%s: could not write '%s'\n", PROGRAM, options.output.c_str());
+    return STATUS_FAILED;
 }

@@ -114,4 +114,25 @@ INSTANTIATE_TEST_SUITE_P(Maps, MapGolden,
                              return name;
                          });
 
+TEST(MapPixels, CellsTakeTheColoursOfWhatTheyShow)
+{
+    const DrawnMap family(ClassMap(MapShown::Family));
+    EXPECT_EQ(family.CellColor(26), Qualitative(2)); // transition metal
+    EXPECT_EQ(family.CellColor(2), Qualitative(0));  // noble gas
+    const DrawnMap states(StateMap(298));
+    EXPECT_EQ(states.CellColor(80), Qualitative(6)); // liquid mercury
+    EXPECT_EQ(states.CellColor(26), Qualitative(5)); // solid iron
+    EXPECT_EQ(states.CellColor(104), NO_VALUE_FILL); // no melting point
+    const DrawnMap density(PropertyMap(DENSITY, false));
+    EXPECT_EQ(density.CellColor(76), Viridis(1)); // osmium, the densest
+    EXPECT_EQ(density.CellColor(104), NO_VALUE_FILL);
+    // At 2x every cell is twice as large and keeps its colour.
+    MapSpec twice = PropertyMap(DENSITY, false);
+    twice.scale = 2;
+    const DrawnMap big(twice);
+    EXPECT_EQ(big.surface.Bitmap()->Bounds(), MapSurfaceBounds(2));
+    const BRect osmium = big.model->cells[75].frame;
+    EXPECT_EQ(big.surface.Bitmap()->ColorAt(int32(osmium.left) * 2 + 2, int32(osmium.top) * 2 + 2), Viridis(1));
+}
+
 } // namespace
