@@ -26,7 +26,6 @@ ElementsGraphView::ElementsGraphView(BRect frame, const char* name, uint32 resiz
     const float b = bounds.bottom;
 
     plotView = new P_VIZEzor(BRect(bounds.left + 5, bounds.top + 27, bounds.right - 5, bounds.bottom - 27));
-    AddChild(plotView);
 
     propertyMenu = new BPopUpMenu("Select property to plot", true, true, B_ITEMS_IN_COLUMN);
     for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
@@ -43,6 +42,8 @@ ElementsGraphView::ElementsGraphView(BRect frame, const char* name, uint32 resiz
     logCheckBox = new BCheckBox(BRect(255, b - 25, 405, b - 10), nullptr, "Enable Lin-Log on Y axis",
                                 new BMessage(MSG_LOG_TOGGLE), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     AddChild(logCheckBox);
+    // The plot comes last in the focus chain: the window starts with the property menu.
+    AddChild(plotView);
 }
 
 void ElementsGraphView::AllAttached()

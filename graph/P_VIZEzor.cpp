@@ -1,15 +1,20 @@
 // P_VIZEzor: the plot's PlotSpec drawn onto the view's bitmap, and marks added to it.
 #include "P_VIZEzor.h"
 
+#include "BApplication.h"
 #include "BBitmap.h"
 #include "BMessage.h"
 #include "BScreen.h"
 #include "ElementData.h"
+#include "OrvanelMessages.h"
 #include "PropertyTable.h"
+
+#include <algorithm>
 
 P_VIZEzor::P_VIZEzor(BRect frame) : P_VIZEzor(frame, BScreen().PixelRatio()) {}
 
-P_VIZEzor::P_VIZEzor(BRect frame, float pixelRatio) : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW, pixelRatio)
+P_VIZEzor::P_VIZEzor(BRect frame, float pixelRatio)
+    : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW | B_NAVIGABLE, pixelRatio)
 {
     spec.geometry = Geometry();
     SetAccessibleName("Property plot");
@@ -81,6 +86,7 @@ void P_VIZEzor::UpdateDraw()
     spec.firstPlot = !drawnOnce;
     drawnOnce = true;
     spec.marks.clear();
+    selected = 0;
     // The whole picture under one hold of the lock: each stroke's own lock is then a re-entry.
     offscreenBitmap->Lock();
     DrawPicture();
@@ -114,4 +120,117 @@ void P_VIZEzor::Describe()
     description = DescribePlot(unmarked);
     marksDescribed.clear();
     SetAccessibleDescription(description.c_str());
+}
+
+std::vector<int32> P_VIZEzor::ShownPoints() const
+{
+    std::vector<int32> shown;
+    if (spec.property == NO_PROPERTY)
+        return shown;
+    for (size_t i = 0; i < series.xs.size(); ++i) {
+        if (!spec.logScale || series.ys[i] > 0)
+            shown.push_back(int32(series.xs[i]));
+    }
+    return shown;
+}
+
+bool P_VIZEzor::PointPlace(int32 z, BPoint* where) const
+{
+    if (!::HasHeight(spec.property, z, spec.logScale))
+        return false;
+    // The core's world transform in device pixels, y upwards, brought to view pixels.
+    const PLState& s = State();
+    const double x = s.worldToPhysXScale * z + s.worldToPhysXOffset;
+    const double y = s.worldToPhysYScale * PlotHeight(spec, ::ElementValue(spec.property, z)) + s.worldToPhysYOffset;
+    *where = BPoint(float(x / PixelRatio()), float((s.physYMax - y) / PixelRatio()));
+    return true;
+}
+
+int32 P_VIZEzor::NearestPoint(BPoint where) const
+{
+    if (spec.property == NO_PROPERTY || !drawnOnce)
+        return 0;
+    int32 nearest = 0;
+    float best = READOUT_RADIUS * READOUT_RADIUS;
+    for (size_t i = 0; i < series.xs.size(); ++i) {
+        BPoint place;
+        if (!PointPlace(int32(series.xs[i]), &place))
+            continue;
+        const float dx = place.x - where.x;
+        const float dy = place.y - where.y;
+        if (dx * dx + dy * dy <= best) {
+            best = dx * dx + dy * dy;
+            nearest = int32(series.xs[i]);
+        }
+    }
+    return nearest;
+}
+
+std::string P_VIZEzor::ToolTipFor(BPoint where, BRect* area) const
+{
+    const int32 z = NearestPoint(where);
+    BPoint place;
+    if (z == 0 || !PointPlace(z, &place))
+        return "";
+    // The tooltip holds while the pointer stays near the point.
+    *area =
+        BRect(place.x - READOUT_RADIUS, place.y - READOUT_RADIUS, place.x + READOUT_RADIUS, place.y + READOUT_RADIUS);
+    return PointReadout(spec.property, z);
+}
+
+void P_VIZEzor::OpenElement(int32 z)
+{
+    if (be_app == nullptr)
+        return;
+    BMessage open(MSG_OPEN_ELEMENT);
+    open.AddInt32(ELEMENT_NUMBER_FIELD, z);
+    // A direct call, as from the table window: the application opens the info window here.
+    be_app->MessageReceived(&open);
+}
+
+void P_VIZEzor::MouseDown(BPoint where)
+{
+    MakeFocus(true);
+    if (const int32 z = NearestPoint(where); z != 0)
+        OpenElement(z);
+}
+
+void P_VIZEzor::Select(int32 z)
+{
+    selected = z;
+    const std::vector<int32> shown = ShownPoints();
+    const auto at = std::find(shown.begin(), shown.end(), z);
+    std::string readout = PointReadout(spec.property, z);
+    BPoint place;
+    PointPlace(z, &place);
+    ShowToolTip(readout.c_str(), place);
+    // Assistive technology reads the same, in one line, with where the point stands.
+    std::replace(readout.begin(), readout.end(), '\n', ' ');
+    readout += ". Point " + std::to_string(at - shown.begin() + 1) + " of " + std::to_string(shown.size());
+    const int32 hidden = int32(series.xs.size() - shown.size());
+    if (hidden > 0)
+        readout += "; " + HiddenValuesText(hidden);
+    SetAccessibleDescription((readout + ". " + Description()).c_str());
+}
+
+void P_VIZEzor::KeyDown(const char* bytes, int32 numBytes)
+{
+    const std::vector<int32> shown = ShownPoints();
+    if (numBytes == 1 && !shown.empty() && (bytes[0] == B_LEFT_ARROW || bytes[0] == B_RIGHT_ARROW)) {
+        // From no choice, Right starts at the first point and Left at the last; the ends hold.
+        const auto at = std::find(shown.begin(), shown.end(), selected);
+        const int64 last = int64(shown.size()) - 1;
+        int64 index = at - shown.begin();
+        if (at == shown.end())
+            index = bytes[0] == B_RIGHT_ARROW ? 0 : last;
+        else
+            index = std::clamp(index + (bytes[0] == B_RIGHT_ARROW ? 1 : -1), int64(0), last);
+        Select(shown[size_t(index)]);
+        return;
+    }
+    if (numBytes == 1 && bytes[0] == B_ENTER && selected != 0) {
+        OpenElement(selected);
+        return;
+    }
+    VIZEzor::KeyDown(bytes, numBytes);
 }

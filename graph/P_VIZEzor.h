@@ -31,6 +31,22 @@ public:
     // Whether the plot drawn now is the first of the session (see PlotSpec::firstPlot).
     bool FirstPlot() const { return spec.firstPlot; }
 
+    // ---- the readout of the points ----
+    // The element whose point is nearest to where (view coordinates), within READOUT_RADIUS
+    // view pixels; 0 for none.
+    int32 NearestPoint(BPoint where) const;
+    // Where element z's point is shown, in view coordinates; false when it is not plotted.
+    bool PointPlace(int32 z, BPoint* where) const;
+    // The point chosen by Left and Right, 0 for none.
+    int32 SelectedPoint() const { return selected; }
+    std::string ToolTipFor(BPoint where, BRect* area) const override;
+    // A click on a point opens its element's info window, as its table button does.
+    void MouseDown(BPoint where) override;
+    // Left and Right step through the plotted points in Z order and read each out; Enter
+    // opens the one read out.
+    void KeyDown(const char* bytes, int32 numBytes) override;
+    static constexpr float READOUT_RADIUS = 5;
+
     // The value of the property for the element at table index; 0.0 for an unknown code.
     static double ElementValue(uint32 code, int32 index);
     // Whether element z has a height on the plot of that property: a value, and on a log axis
@@ -59,6 +75,10 @@ protected:
 
 private:
     void Describe();
+    // The elements whose points show, in Z order.
+    std::vector<int32> ShownPoints() const;
+    void Select(int32 z);
+    void OpenElement(int32 z);
 
     PlotSpec spec;
     PlotSeries series = SeriesOf(NO_PROPERTY);
@@ -66,4 +86,5 @@ private:
     // The description without its marks, which each mark extends.
     std::string description;
     std::string marksDescribed;
+    int32 selected = 0;
 };

@@ -5,6 +5,7 @@
 #include "PlotCanvas.h"
 #include "PlotDevice.h"
 #include "PlotTable.h"
+#include "ValueText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +185,15 @@ void DrawPlot(const PlotSpec& spec, PlotDevice& device)
     canvas.SetUp(device, spec.geometry, spec.scale, PlotCanvas::FontLoading::Load);
     DrawPlot(spec, canvas);
     canvas.SetDevice(nullptr);
+}
+
+std::string PointReadout(int32 property, int32 z)
+{
+    if (property < 0 || property >= PROPERTY_COUNT || z < 1 || z > ELEMENT_COUNT)
+        return "";
+    const ElementData& element = Property[z - 1];
+    return std::string(element.name) + " (" + element.symbol + "), Z " + std::to_string(z) + "\n" +
+           PROPERTY_TABLE[property].menuLabel + ": " + ValueText(element, PROPERTY_TABLE[property].field);
 }
 
 std::string HiddenValuesText(int32 count)

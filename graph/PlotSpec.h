@@ -76,6 +76,10 @@ void DrawMark(const PlotSpec& spec, int32 z, PlotCanvas& canvas);
 // "6 values ≤ 0 not shown": the values a log axis leaves out; "" for none.
 std::string HiddenValuesText(int32 count);
 
+// What the plot says of element z's point: "Iron (Fe), Z 26" and, on a second line, the
+// property with the value as the info window gives it, "Density: 7.86 g/ccm".
+std::string PointReadout(int32 property, int32 z);
+
 // The plot in words, for assistive technology: property, axes, points, hidden values, marks.
 std::string DescribePlot(const PlotSpec& spec);
 // The part of DescribePlot that follows the marks, such as " Marked: Fe, Au." (empty for none).
