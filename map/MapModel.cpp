@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -202,9 +203,19 @@ std::string MapTable(const MapModel& model, char separator)
     const PlotProperty& property = PROPERTY_TABLE[model.spec.property];
     const bool state = model.spec.shown == MapShown::State;
     const std::string shown = values ? property.menuLabel : state ? "Temperature" : "Value";
-    const std::string sep(1, separator);
-    std::string out = "Z" + sep + "Symbol" + sep + "Name" + sep + field(shown) + sep + "Unit" + sep +
-                      MapTexts::CLASS_COLUMN + lineEnd;
+    std::string out;
+    // One line of fields, each put in CSV form when the table is CSV.
+    const auto line = [&](std::initializer_list<std::string> fields) {
+        bool first = true;
+        for (const std::string& text : fields) {
+            if (!first)
+                out += separator;
+            out += field(text);
+            first = false;
+        }
+        out += lineEnd;
+    };
+    line({"Z", "Symbol", "Name", shown, "Unit", MapTexts::CLASS_COLUMN});
     for (const MapCell& cell : model.cells) {
         const ElementData& element = Property[cell.z - 1];
         std::string value;
@@ -223,8 +234,7 @@ std::string MapTable(const MapModel& model, char separator)
                     kind += std::string(", ") + MapTexts::SUBLIMES;
             }
         }
-        out += std::to_string(cell.z) + sep + field(element.symbol) + sep + field(element.name) + sep + field(value) +
-               sep + field(unit) + sep + field(kind) + lineEnd;
+        line({std::to_string(cell.z), element.symbol, element.name, value, unit, kind});
     }
     return out;
 }
