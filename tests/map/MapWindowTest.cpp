@@ -1,24 +1,35 @@
 // The map window as a user meets it: opened from the View menu, one window only, cells that
 // open their element, move the focus and describe themselves, the controls and the copy.
 #include "AlertRecorder.h"
+#include "BBitmap.h"
 #include "BClipboard.h"
 #include "BMenu.h"
 #include "BMenuField.h"
 #include "BMenuItem.h"
 #include "BSlider.h"
 #include "BTextControl.h"
+#include "BitmapDevice.h"
 #include "ElementsGraphWindow.h"
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
+#include "Entry.h"
 #include "KitTesting.h"
+#include "MapDrawing.h"
 #include "MapTexts.h"
 #include "MapView.h"
 #include "OrvanelApp.h"
+#include "OutputFormats.h"
 #include "PeriodicMapWindow.h"
+#include "SavePanelMessages.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 using namespace KitTesting;
@@ -175,6 +186,44 @@ TEST_F(MapWindowTest, CtrlCCopiesTheShownTable)
     EXPECT_NE(text.find("\n26\tFe\tIron\t7.86\tg/ccm\t\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n104\tRf\tRutherfordium\t\t\tn/a\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), ELEMENT_COUNT + 1);
+}
+
+TEST_F(MapWindowTest, SaveMapWritesWhatTheWindowShows)
+{
+    PeriodicMapWindow* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    MapSpec shown{MapShown::State};
+    shown.temperature = 1000;
+    map->ShowMap(shown);
+    TemporaryDirectory folder;
+    const auto save = [&](uint32 format, int32 scale, const char* name) {
+        BMessage message(MSG_SAVE_FILE);
+        const translator_id id = PLOT_OWN_FORMAT;
+        message.AddData(TRANSLATOR_ID_FIELD, B_RAW_TYPE, &id, sizeof id);
+        message.AddInt32(TRANSLATOR_FORMAT_FIELD, int32(format));
+        message.AddInt32(SCALE_FIELD, scale);
+        const entry_ref ref(folder.String().c_str());
+        message.AddRef("directory", &ref);
+        message.AddString("name", name);
+        map->PostMessage(&message);
+        ProcessEvents();
+        std::ifstream in(folder.String() + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(save(B_CSV_FORMAT, 1, "map.csv").find("\r\n80,Hg,Mercury,1000,K,Gas\r\n"), std::string::npos);
+    EXPECT_EQ(save(B_SVG_FORMAT, 1, "map.svg").rfind("<?xml", 0), 0u);
+    EXPECT_EQ(save(B_PDF_FORMAT, 1, "map.pdf").rfind("%PDF", 0), 0u);
+    ASSERT_FALSE(save(B_PNG_FORMAT, 2, "map.png").empty());
+    // The PNG is the map of the window's spec drawn at 2x.
+    MapSpec twice = shown;
+    twice.scale = 2;
+    auto model = std::make_unique<MapModel>();
+    BuildMap(twice, *model);
+    MapCore core;
+    BitmapDevice surface(MapSurfaceBounds(2), 2);
+    DrawMap(*model, core, surface);
+    std::string why;
+    EXPECT_TRUE(MatchesPng(surface.Bitmap(), folder.String() + "/map.png", &why)) << why;
 }
 
 } // namespace
