@@ -28,11 +28,17 @@ status_t WriteTranslated(const Figure& figure, translator_id translator, int32 s
     return WriteBitmap(figure, translator, scale, out, TYPE);
 }
 
+// Vector files are drawn at this many device units per pixel of the picture, so that they
+// carry the core's coordinates to a fiftieth of a pixel (two decimals) rather than the
+// pixel grid; 50 keeps the largest coordinate of the graph (22000) within the core's range.
+constexpr int VECTOR_UNITS_PER_PIXEL = 50;
+
 VectorDevice DrawVector(const Figure& figure)
 {
     const DeviceGeometry geometry = figure.Geometry();
-    VectorDevice image(SurfaceWidth(geometry, 1), SurfaceHeight(geometry, 1), geometry.pixelsPerMm);
-    figure.Draw(image, 1);
+    VectorDevice image(SurfaceWidth(geometry, 1), SurfaceHeight(geometry, 1), geometry.pixelsPerMm,
+                       VECTOR_UNITS_PER_PIXEL);
+    figure.Draw(image, VECTOR_UNITS_PER_PIXEL);
     return image;
 }
 

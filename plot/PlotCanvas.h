@@ -4,6 +4,8 @@
 
 #include "BPLCore.h"
 
+#include <string>
+
 class PlotDevice;
 
 class PlotCanvas : public BPLCore {
@@ -22,6 +24,12 @@ public:
     // Physical y grows upwards, surface rows downwards.
     void device_draw_line(short x1, short y1, short x2, short y2) override;
     void device_draw_polyline(short* x, short* y, int n) override;
+    // The string goes to the device as a label, its text escapes resolved to plain text.
+    void device_text(int refx, int refy, double cosine, double sine, double heightMm, const char* text) override;
+
+    // The text of a string as a reader sees it: "cm#u3#d" is "cm3", "##" is "#", a Greek
+    // letter "#ga" is its Latin letter.
+    static std::string PlainText(const char* text, char escape = '#');
 
 private:
     PlotDevice* target = nullptr;
