@@ -15,7 +15,7 @@ namespace {
 
 constexpr rgb_color LABEL_INK = {0, 0, 0, 255};
 // Letter heights in map units.
-constexpr double SYMBOL_HEIGHT = 7.5;
+constexpr double SYMBOL_HEIGHT = 7;
 constexpr double VALUE_HEIGHT = 5.5;
 constexpr double LABEL_HEIGHT = 7;
 constexpr double LEGEND_HEIGHT = 6;
@@ -66,13 +66,12 @@ public:
         }
     }
 
-    // Text centred on x, its middle at y, both in map units (y downwards); also given to the
-    // surface as a label for a searchable text layer.
+    // Text centred on x, its middle at y, both in map units (y downwards). The canvas gives
+    // the surface each string as a label too, for the vector files' searchable text layer.
     void Text(double x, double y, double height, const char* text, double just = 0.5)
     {
         SetHeight(height);
         core.plptex(x, MAP_HEIGHT - 1 - y, 1, 0, just, text);
-        device.Label(x * scale, (y + height / 2) * scale, height * scale, 0, just, text);
     }
 
     double TextWidth(double height, const char* text)
@@ -109,10 +108,10 @@ void DrawCells(const MapModel& model, MapPainter& painter)
         const bool withValue = !cell.valueText.empty() &&
                                painter.TextWidth(VALUE_HEIGHT, cell.valueText.c_str()) <= cell.frame.Width() - 2;
         painter.Color(cell.ink);
-        const double symbolY = withValue ? cell.frame.top + 7 : (cell.frame.top + cell.frame.bottom) / 2;
+        const double symbolY = withValue ? cell.frame.top + 6.5 : (cell.frame.top + cell.frame.bottom) / 2;
         painter.Text(x, symbolY, SYMBOL_HEIGHT, Property[cell.z - 1].symbol);
         if (withValue)
-            painter.Text(x, cell.frame.bottom - 4.5, VALUE_HEIGHT, cell.valueText.c_str());
+            painter.Text(x, cell.frame.bottom - 4, VALUE_HEIGHT, cell.valueText.c_str());
         if (cell.sublimes) {
             // A corner cut off at the top right.
             const double r = cell.frame.right - 1;
