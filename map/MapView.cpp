@@ -18,7 +18,7 @@ constexpr rgb_color FOCUS_HALO = {255, 255, 255, 255};
 constexpr const char* TEXT_TYPE = "text/plain";
 } // namespace
 
-MapView::MapView(BPoint where)
+MapView::MapView(BPoint where, const MapSpec& spec)
     : BView(BRect(where.x, where.y, where.x + MAP_WIDTH - 1, where.y + MAP_HEIGHT - 1), "PeriodicMap",
             B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
       ratio(BScreen().PixelRatio())
@@ -34,7 +34,7 @@ MapView::MapView(BPoint where)
     // Tab goes through the cells in the order of Z.
     for (int32 z = 1; z < ELEMENT_COUNT; ++z)
         BView::SetNavigationOrder(cells[z - 1], cells[z]);
-    SetSpec(MapSpec{});
+    SetSpec(spec);
 }
 
 MapView::~MapView() = default;

@@ -15,8 +15,8 @@ class MapCellView;
 
 class MapView : public BView {
 public:
-    // The map's top left corner at where; one map unit is one view pixel.
-    explicit MapView(BPoint where);
+    // The map of spec with its top left corner at where; one map unit is one view pixel.
+    MapView(BPoint where, const MapSpec& spec);
     ~MapView() override;
 
     // Recolours the map and its legend for spec and describes every cell anew.

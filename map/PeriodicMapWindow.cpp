@@ -107,7 +107,7 @@ PeriodicMapWindow::PeriodicMapWindow(BPoint where)
     temperatureSlider->SetLimitLabels("0 K", "6000 K");
     background->AddChild(temperatureSlider);
 
-    map = new MapView(BPoint(0, MAP_TOP));
+    map = new MapView(BPoint(0, MAP_TOP), MapSpec{});
     background->AddChild(map);
 
     for (BView* control :
@@ -118,7 +118,7 @@ PeriodicMapWindow::PeriodicMapWindow(BPoint where)
     }
     showMenu->SetTargetForItems(this);
     propertyMenu->SetTargetForItems(this);
-    ShowMap(map->Spec());
+    ShowControls(map->Spec());
 }
 
 PeriodicMapWindow::~PeriodicMapWindow() { delete savePanel; }
@@ -126,6 +126,11 @@ PeriodicMapWindow::~PeriodicMapWindow() { delete savePanel; }
 void PeriodicMapWindow::ShowMap(const MapSpec& spec)
 {
     map->SetSpec(spec);
+    ShowControls(spec);
+}
+
+void PeriodicMapWindow::ShowControls(const MapSpec& spec)
+{
     Mark(showField, int32(spec.shown));
     int32 item = 0;
     for (int32 n = 0; n < spec.property; ++n)

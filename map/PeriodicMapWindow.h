@@ -25,6 +25,8 @@ public:
     TranslatorSavePanel* SavePanel();
 
 private:
+    // The controls of spec's choice, showing its values.
+    void ShowControls(const MapSpec& spec);
     void SetTemperature(double kelvin);
     void TemperatureTyped();
     void SaveMap(BMessage* message);
