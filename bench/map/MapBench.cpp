@@ -1,10 +1,13 @@
 // The periodic map: recolouring all 118 cells and the legend when the choice or the
 // temperature changes, and opening the map window to its first paint beside an info window.
 #include "BApplication.h"
+#include "BMallocIO.h"
 #include "ElementData.h"
 #include "ElementsInfoWindow.h"
 #include "KitTesting.h"
+#include "MapDrawing.h"
 #include "MapView.h"
+#include "OutputFormats.h"
 #include "PeriodicMapWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -91,6 +94,27 @@ void BM_OpenMapWindow(benchmark::State& state)
     OpenPainted(state, [] { return new PeriodicMapWindow(BPoint(120, 120)); });
 }
 BENCHMARK(BM_OpenMapWindow)->Unit(benchmark::kMillisecond);
+
+// The file of --map density as SVG, PDF and a 1x PNG, in the process: the map's own share of
+// the command line's time.
+void WriteDensityMap(benchmark::State& state, uint32 type)
+{
+    MapSpec spec;
+    spec.shown = MapShown::Property;
+    spec.property = DENSITY;
+    const MapFigure figure(spec);
+    for (auto _ : state) {
+        BMallocIO out;
+        WriteFigure(figure, type, PLOT_OWN_FORMAT, 1, &out);
+        benchmark::DoNotOptimize(out.BufferLength());
+    }
+}
+void BM_WriteMapSvg(benchmark::State& state) { WriteDensityMap(state, B_SVG_FORMAT); }
+BENCHMARK(BM_WriteMapSvg)->Unit(benchmark::kMicrosecond);
+void BM_WriteMapPdf(benchmark::State& state) { WriteDensityMap(state, B_PDF_FORMAT); }
+BENCHMARK(BM_WriteMapPdf)->Unit(benchmark::kMicrosecond);
+void BM_WriteMapPng(benchmark::State& state) { WriteDensityMap(state, B_PNG_FORMAT); }
+BENCHMARK(BM_WriteMapPng)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
