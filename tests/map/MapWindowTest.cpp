@@ -188,6 +188,20 @@ TEST_F(MapWindowTest, CtrlCCopiesTheShownTable)
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), ELEMENT_COUNT + 1);
 }
 
+TEST_F(MapWindowTest, AssistiveTechnologyReadsEveryCellWithItsValueOrClass)
+{
+    PeriodicMapWindow* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    map->ShowMap(MapSpec{MapShown::Property, BOILING_POINT});
+    const AccessibleNode tree = AccessibleTree(map);
+    for (const MapCell& cell : map->Map()->Model().cells)
+        EXPECT_NE(tree.Find("client", cell.description), nullptr) << cell.description;
+    EXPECT_NE(tree.Find("client", "Mercury (Hg, Z 80): Boiling point 629.88 K"), nullptr);
+    EXPECT_NE(tree.Find("client", "Hassium (Hs, Z 108): Boiling point n/a"), nullptr);
+    EXPECT_NE(tree.Find("menu button", "Show:"), nullptr);
+    EXPECT_NE(tree.Find("check box", "Log scale"), nullptr);
+}
+
 TEST_F(MapWindowTest, SaveMapWritesWhatTheWindowShows)
 {
     PeriodicMapWindow* map = OpenMap();
