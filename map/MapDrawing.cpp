@@ -116,7 +116,7 @@ void DrawCells(const MapModel& model, MapPainter& painter)
             // A corner cut off at the top right.
             const double r = cell.frame.right - 1;
             const double t = MAP_HEIGHT - 1 - (cell.frame.top + 1);
-            for (double d = 0; d < 6; d += 1.0 / painter.scale)
+            for (double d = 0; d < 6; d += 1)
                 painter.core.pljoin(r - 6 + d, t, r, t - 6 + d);
         }
     }
@@ -146,7 +146,7 @@ void DrawSwatch(MapPainter& painter, const MapLegendEntry& entry, BRect swatch)
     const double ys[] = {y0, y0, y1, y1, y0};
     painter.core.plline(5, xs, ys);
     if (entry.sublimesMark) {
-        for (double d = 0; d < 5; d += 1.0 / painter.scale)
+        for (double d = 0; d < 5; d += 1)
             painter.core.pljoin(x1 - 5 + d, y0, x1, y0 - 5 + d);
     }
 }

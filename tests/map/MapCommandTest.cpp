@@ -126,6 +126,14 @@ TEST_F(MapCommandTest, WritesEveryFormatAndThePngIsTheWindowsPicture)
     std::string why;
     EXPECT_TRUE(KitTesting::MatchesPng(surface.Bitmap(), In("kept.png"), &why)) << why;
 
+    // The PDF's text layer holds the cells' symbols and values, the labels and the legend.
+    ASSERT_EQ(RunWith({"--map", "density", "--output", In("d.pdf")}).status, 0);
+    const std::string command = "pdftotext " + In("d.pdf") + " " + In("d.txt") + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = ReadFile(folder / "d.txt");
+    for (const char* wanted : {"Fe", "7.86", "Uuo", "n/a", "Lanthanides", "8B", "Density (g/ccm)", "no value (21)"})
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in:\n" << text;
+
     const CommandLineOutcome csv = RunWith({"--map", "state", "--format", "csv", "--output", "-"});
     EXPECT_EQ(csv.status, 0);
     EXPECT_NE(csv.out.find("\r\n80,Hg,Mercury,298,K,Liquid\r\n"), std::string::npos);
