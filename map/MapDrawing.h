@@ -22,7 +22,7 @@ private:
     friend class MapPainter;
 };
 
-// The map as a figure that every output format writes: drawn from its spec at any scale, and
+// The map as a figure that every output format writes: drawn from its MapSpec at any scale, and
 // as CSV rows of what it shows.
 class MapFigure : public Figure {
 public:

@@ -46,7 +46,7 @@ struct MapModel {
 inline constexpr float MAP_WIDTH = 651;
 inline constexpr float MAP_HEIGHT = 350;
 
-// Fills model from spec; the model's texts keep their memory from one call to the next.
+// Fills model from the MapSpec; the model's texts keep their memory from one call to the next.
 void BuildMap(const MapSpec& spec, MapModel& model);
 // The shown value or class of each element as a table: header "Z,Symbol,Name,<shown>,Unit,Class",
 // one row per element. CSV (RFC 4180, CRLF) with separator ',', else tab-separated lines.

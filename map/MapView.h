@@ -15,11 +15,11 @@ class MapCellView;
 
 class MapView : public BView {
 public:
-    // The map of spec with its top left corner at where; one map unit is one view pixel.
+    // The map of that MapSpec with its top left corner at where; one map unit is one view pixel.
     MapView(BPoint where, const MapSpec& spec);
     ~MapView() override;
 
-    // Recolours the map and its legend for spec and describes every cell anew.
+    // Recolours the map and its legend for the MapSpec and describes every cell anew.
     void SetSpec(const MapSpec& spec);
     const MapSpec& Spec() const { return model.spec; }
     const MapModel& Model() const { return model; }

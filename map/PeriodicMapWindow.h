@@ -19,13 +19,13 @@ public:
 
     void MessageReceived(BMessage* message) override;
     MapView* Map() const { return map; }
-    // Shows spec, with the controls that belong to it.
+    // Shows the map of that MapSpec, with the controls that belong to it.
     void ShowMap(const MapSpec& spec);
     // The save panel, kept for the window's whole life once "Save map..." first needs it.
     TranslatorSavePanel* SavePanel();
 
 private:
-    // The controls of spec's choice, showing its values.
+    // The controls of the MapSpec's choice, showing its values.
     void ShowControls(const MapSpec& spec);
     void SetTemperature(double kelvin);
     void TemperatureTyped();

@@ -228,7 +228,7 @@ TEST_F(MapWindowTest, SaveMapWritesWhatTheWindowShows)
     EXPECT_EQ(save(B_SVG_FORMAT, 1, "map.svg").rfind("<?xml", 0), 0u);
     EXPECT_EQ(save(B_PDF_FORMAT, 1, "map.pdf").rfind("%PDF", 0), 0u);
     ASSERT_FALSE(save(B_PNG_FORMAT, 2, "map.png").empty());
-    // The PNG is the map of the window's spec drawn at 2x.
+    // The PNG is the map the window shows, drawn at 2x.
     MapSpec twice = shown;
     twice.scale = 2;
     auto model = std::make_unique<MapModel>();
