@@ -56,7 +56,9 @@ done
 ours_us=$(printf '%s\n' "${ours[@]}" | median)
 theirs_us=$(printf '%s\n' "${theirs[@]}" | median)
 floor_us=$(printf '%s\n' "${floor[@]}" | median)
-printf 'orvanel --map density --output x.svg  %7.2f ms  (median of %d)\n' "$(bc -l <<<"$ours_us/1000")" "$RUNS"
-printf 'gnuplot, same heat map as SVG        %7.2f ms\n' "$(bc -l <<<"$theirs_us/1000")"
-printf 'orvanel --version (process floor)    %7.2f ms\n' "$(bc -l <<<"$floor_us/1000")"
-printf 'ratio orvanel / gnuplot              %7.2f   (target <= 0.5)\n' "$(bc -l <<<"$ours_us/$theirs_us")"
+awk -v ours="$ours_us" -v theirs="$theirs_us" -v floor="$floor_us" -v runs="$RUNS" 'BEGIN {
+  printf "orvanel --map density --output x.svg  %7.2f ms  (median of %d)\n", ours / 1000, runs
+  printf "gnuplot, same heat map as SVG        %7.2f ms\n", theirs / 1000
+  printf "orvanel --version (process floor)    %7.2f ms\n", floor / 1000
+  printf "ratio orvanel / gnuplot              %7.2f   (target <= 0.5)\n", ours / theirs
+}'
