@@ -5,12 +5,12 @@
 #include "BMallocIO.h"
 #include "BPLCore.h"
 #include "ElementData.h"
-#include "ImageExport.h"
 #include "MapDrawing.h"
 #include "NewNames.h"
 #include "OutputFormats.h"
 #include "PlotSpec.h"
 #include "PropertyTable.h"
+#include "SaveFiles.h"
 
 #include <cerrno>
 #include <cmath>
