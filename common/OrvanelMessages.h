@@ -12,5 +12,9 @@ constexpr uint32 MSG_SHOW_IN_GRAPH = FourCC("spro");
 constexpr uint32 MSG_PLOT_PROPERTY_BASE = FourCC("pdis");
 constexpr uint32 MSG_LOG_TOGGLE = FourCC("chkb");
 constexpr uint32 MSG_SAVE_GRAPH = FourCC("sgrp");
+// "View > Periodic Map" in the table and graph windows, to the application.
+constexpr uint32 MSG_OPEN_MAP = FourCC("omap");
+constexpr const char* VIEW_MENU_LABEL = "View";
+constexpr const char* PERIODIC_MAP_ITEM = "Periodic Map";
 
 constexpr const char* ELEMENT_NUMBER_FIELD = "element_number";

@@ -1,6 +1,8 @@
 // PlotTable: the plotted series as a table for spreadsheets.
 #pragma once
 
+#include "SupportDefs.h"
+
 #include <string>
 
 struct PlotSpec;
@@ -11,3 +13,9 @@ struct PlotSpec;
 // for an element marked on the plot ("no" otherwise), and "estimate", "upper bound" or
 // "lower bound" where the value is one (empty for a plain value).
 std::string PlotTableCsv(const PlotSpec& plot);
+
+// A CSV field, quoted when it holds a comma, a quote or a line break; quotes inside doubled.
+std::string CsvField(const std::string& text);
+// Element z's value of the property as the table writes it: the shortest decimal that reads
+// back to the stored number; empty when it has none.
+std::string TableValue(int32 property, int32 z);

@@ -12,8 +12,10 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
+#include "MapView.h"
 #include "OrvanelApp.h"
 #include "P_VIZEzor.h"
+#include "PeriodicMapWindow.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 #include "PropertyTable.h"
@@ -160,6 +162,28 @@ bool ShootMenuFromF10(const std::string& path)
     return saved;
 }
 
+// Opens the map from the table's View menu, shows spec, and saves the window; with a focus
+// on Fe and its tooltip when tip is set.
+bool ShootMap(const MapSpec& spec, bool tip, const std::string& path)
+{
+    ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
+    table->Activate();
+    KitTesting::ProcessEvents();
+    KitTesting::PressKey(table, 'm', B_COMMAND_KEY);
+    KitTesting::ProcessEvents();
+    auto* map = KitTesting::NewestWindow<PeriodicMapWindow>();
+    if (map == nullptr)
+        return false;
+    map->ShowMap(spec);
+    KitTesting::ProcessEvents();
+    if (!tip)
+        return Save(map, path);
+    MapCellView* iron = map->Map()->CellOf(26);
+    iron->MakeFocus(true);
+    KitTesting::ProcessEvents();
+    return KitTesting::SaveScreenshotWithToolTip(map, iron, BPoint(17, 10), path);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,5 +203,8 @@ int main(int argc, char** argv)
     ok = ShootFocusAfterSearch(folder + "/focus-after-search.png") && ok;
     ok = ShootToolTip(folder + "/tooltip.png") && ok;
     ok = ShootMenuFromF10(folder + "/menu-from-f10.png") && ok;
+    ok = ShootMap(MapSpec{MapShown::Property, MELTING_POINT}, true, folder + "/map-melting-point.png") && ok;
+    ok = ShootMap(MapSpec{MapShown::State, DENSITY, false, 1000}, false, folder + "/map-state-1000.png") && ok;
+    ok = ShootMap(MapSpec{MapShown::Family}, false, folder + "/map-family.png") && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
