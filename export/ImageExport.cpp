@@ -11,6 +11,7 @@
 #include "BMessage.h"
 #include "BTranslatorRoster.h"
 #include "SavePanelMessages.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr const char* CREATE_FAILED = "Could not create file.";
-constexpr const char* SAVE_FAILED = "Could not save the image.";
+constexpr const char* CREATE_FAILED = TRANSLATE_MARK("ImageExport", "Could not create file.");
+constexpr const char* SAVE_FAILED = TRANSLATE_MARK("ImageExport", "Could not save the image.");
 // Hidden, so the file list does not show a file being written; unique per try.
 constexpr const char* TEMPORARY_PREFIX = ".orvanel-save-";
 constexpr int TEMPORARY_TRIES = 100;
@@ -159,10 +160,10 @@ void SaveWithAlerts(const SaveRequest& request, const std::function<status_t(BPo
     case SaveOutcome::Saved:
         break;
     case SaveOutcome::CannotCreate:
-        ShowInfoAlert(CREATE_FAILED);
+        ShowInfoAlert(Translate("ImageExport", CREATE_FAILED));
         break;
     case SaveOutcome::CannotWrite:
-        ShowInfoAlert(SAVE_FAILED);
+        ShowInfoAlert(Translate("ImageExport", SAVE_FAILED));
         break;
     }
 }

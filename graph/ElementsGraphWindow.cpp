@@ -9,6 +9,7 @@
 #include "ElementsGraphView.h"
 #include "OrvanelMessages.h"
 #include "SavePanelMessages.h"
+#include "Translation.h"
 #include "TranslatorSavePanel.h"
 
 ElementsGraphWindow::ElementsGraphWindow(BRect frame, const char* title)
@@ -17,8 +18,8 @@ ElementsGraphWindow::ElementsGraphWindow(BRect frame, const char* title)
     BRect barFrame = Bounds();
     barFrame.bottom = barFrame.top + 15;
     auto* menuBar = new BMenuBar(barFrame, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
-    auto* fileMenu = new BMenu("File", B_ITEMS_IN_COLUMN);
-    fileMenu->AddItem(new BMenuItem("Save graph...", new BMessage(MSG_SAVE_GRAPH)));
+    auto* fileMenu = new BMenu(Translate("ElementsGraphWindow", "File"), B_ITEMS_IN_COLUMN);
+    fileMenu->AddItem(new BMenuItem(Translate("ElementsGraphWindow", "Save graph..."), new BMessage(MSG_SAVE_GRAPH)));
     menuBar->AddItem(fileMenu);
     menuBar->ResizeToPreferred();
     AddChild(menuBar);

@@ -10,6 +10,7 @@
 #include "PlotDevice.h"
 #include "PlotTable.h"
 #include "PropertyTable.h"
+#include "Translation.h"
 #include "VectorDevice.h"
 
 #include <cmath>
@@ -37,9 +38,9 @@ P_VIZEzor::P_VIZEzor(BRect frame, float pixelRatio) : VIZEzor(frame, nullptr, B_
     KeepViewport();
     xLabel = "";
     yLabel = "";
-    title = "Choose a property to plot...";
+    title = Translate("P_VIZEzor", "Choose a property to plot...");
     pllab(xLabel, yLabel, title);
-    SetAccessibleName("Property plot");
+    SetAccessibleName(Translate("P_VIZEzor", "Property plot"));
     Describe();
 }
 
@@ -59,7 +60,7 @@ void P_VIZEzor::MessageReceived(BMessage* message)
     const int32 n = PropertyIndexOf(message->what);
     if (n >= 0) {
         propertyCode = message->what;
-        yLabel = PROPERTY_TABLE[n].axisLabel;
+        yLabel = Translate("PropertyTable", PROPERTY_TABLE[n].axisLabel);
         YRange(message->what, yMin, yMax, pointCount, xValues, yValues);
     }
     UpdateDraw();
@@ -124,7 +125,7 @@ void P_VIZEzor::DrawPicture()
 
 void P_VIZEzor::DrawSeries()
 {
-    xLabel = "Atomic number Z";
+    xLabel = Translate("P_VIZEzor", "Atomic number Z");
     title = "";
     Erase();
     SetPenColor(LABEL_COLOR);
@@ -202,15 +203,22 @@ std::string P_VIZEzor::Description() const
         return text;
     if (!text.empty())
         text += ". ";
-    char axes[160];
-    std::snprintf(axes, sizeof axes, "Y axis %s from %g to %g; X axis, %s, from %g to %g. ",
-                  logScale ? "logarithmic" : "linear", yAxisFrom, yAxisTo, xLabel.String(), double(xMin), double(xMax));
-    text += std::string("Property: ") + PROPERTY_TABLE[n].menuLabel + ". " + axes;
-    text += std::to_string(pointCount) + " points.";
+    auto number = [](double value) {
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%g", value);
+        return std::string(printed);
+    };
+    text +=
+        FormatText(Translate("P_VIZEzor", "Property: %1. "), {Translate("PropertyTable", PROPERTY_TABLE[n].menuLabel)});
+    text += FormatText(Translate("P_VIZEzor", "Y axis %1 from %2 to %3; X axis, %4, from %5 to %6. "),
+                       {logScale ? Translate("P_VIZEzor", "logarithmic") : Translate("P_VIZEzor", "linear"),
+                        number(yAxisFrom), number(yAxisTo), xLabel.String(), number(xMin), number(xMax)});
+    text += FormatText(Translate("P_VIZEzor", "%1 points."), {std::to_string(pointCount)});
+    std::string marked;
     for (size_t i = 0; i < marks.size(); ++i)
-        text += std::string(i == 0 ? " Marked: " : ", ") + Property[marks[i].z - 1].symbol;
+        marked += std::string(i == 0 ? "" : ", ") + Property[marks[i].z - 1].symbol;
     if (!marks.empty())
-        text += ".";
+        text += FormatText(Translate("P_VIZEzor", " Marked: %1."), {marked});
     return text;
 }
 

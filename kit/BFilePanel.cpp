@@ -10,6 +10,7 @@
 #include "BWindow.h"
 #include "Entry.h"
 #include "KitPrivate.h"
+#include "Translation.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -312,7 +313,8 @@ struct BFilePanel::Impl : PanelEvents {
 
 void BFilePanel::Impl::Build(const entry_ref* directory, bool allowMultipleSelection, bool modal)
 {
-    window = new PanelWindow(DEFAULT_FRAME, mode == B_SAVE_PANEL ? "Save" : "Open", link);
+    window = new PanelWindow(
+        DEFAULT_FRAME, mode == B_SAVE_PANEL ? Translate("BFilePanel", "Save") : Translate("BFilePanel", "Open"), link);
     dialog = new PanelDialog(link);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     // The panel asks before replacing a file itself, through the kit's alert.
@@ -477,8 +479,10 @@ void BFilePanel::Impl::WindowGone()
 
 bool BFilePanel::Impl::ConfirmReplace(const QString& name) const
 {
-    const std::string text = "A file named \"" + ToStd(name) + "\" already exists. Do you want to replace it?";
-    auto* alert = new BAlert("", text.c_str(), "Cancel", "Replace", nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
+    const std::string text = FormatText(
+        Translate("BFilePanel", "A file named \"%1\" already exists. Do you want to replace it?"), {ToStd(name)});
+    auto* alert = new BAlert("", text.c_str(), Translate("BAlert", "Cancel"), Translate("BFilePanel", "Replace"),
+                             nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
     return alert->Go() == 1;
 }
 

@@ -24,6 +24,7 @@
 
 #include "BPLCore.h"
 #include "BuildTreeFonts.h"
+#include "Translation.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -282,7 +283,7 @@ void BPLCore::plfntld(int set)
                                 : Setting(EXTENDED_FONT_VARIABLE, EXTENDED_FONT_DEFAULT);
     std::FILE* file = plLibOpen(path);
     if (file == nullptr) {
-        fail("Unable to open font file");
+        fail(TRANSLATE_MARK("BPLCore", "Unable to open font file"));
         return;
     }
     PDFstrm* pdfs = pdf_finit(file);

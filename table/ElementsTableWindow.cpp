@@ -12,6 +12,7 @@
 #include "BTextControl.h"
 #include "ElementButton.h"
 #include "OrvanelMessages.h"
+#include "Translation.h"
 
 #include <cstring>
 
@@ -37,8 +38,8 @@ constexpr Label GROUP_LABELS[] = {
 };
 
 constexpr Label ROW_LABELS[] = {
-    {"Lanthanides", {2, 227, 104, 247}},
-    {"Actinides", {2, 252, 104, 272}},
+    {TRANSLATE_MARK("ElementsTableWindow", "Lanthanides"), {2, 227, 104, 247}},
+    {TRANSLATE_MARK("ElementsTableWindow", "Actinides"), {2, 252, 104, 272}},
 };
 } // namespace
 
@@ -88,12 +89,13 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
     BRect barFrame = Bounds();
     barFrame.bottom = barFrame.top + 15;
     auto* menuBar = new BMenuBar(barFrame, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
-    auto* fileMenu = new BMenu("File", B_ITEMS_IN_COLUMN);
-    auto* aboutItem = new BMenuItem("About...", new BMessage(B_ABOUT_REQUESTED));
+    auto* fileMenu = new BMenu(Translate("ElementsTableWindow", "File"), B_ITEMS_IN_COLUMN);
+    auto* aboutItem = new BMenuItem(Translate("ElementsTableWindow", "About..."), new BMessage(B_ABOUT_REQUESTED));
     aboutItem->SetTarget(be_app);
     fileMenu->AddItem(aboutItem);
     fileMenu->AddSeparatorItem();
-    fileMenu->AddItem(new BMenuItem("Quit", new BMessage(B_QUIT_REQUESTED), 'Q', B_COMMAND_KEY));
+    fileMenu->AddItem(
+        new BMenuItem(Translate("ElementsTableWindow", "Quit"), new BMessage(B_QUIT_REQUESTED), 'Q', B_COMMAND_KEY));
     menuBar->AddItem(fileMenu);
     menuBar->ResizeToPreferred();
     AddChild(menuBar);
@@ -125,13 +127,15 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
         background->AddChild(view);
     }
     for (const Label& label : ROW_LABELS) {
-        auto* view = new BStringView(label.frame, nullptr, label.text, FOLLOW_LEFT_TOP, B_WILL_DRAW);
+        auto* view = new BStringView(label.frame, nullptr, Translate("ElementsTableWindow", label.text),
+                                     FOLLOW_LEFT_TOP, B_WILL_DRAW);
         view->SetAlignment(B_ALIGN_RIGHT);
         background->AddChild(view);
     }
 
-    searchField = new BTextControl(BRect(80, 40, 250, 55), nullptr, "Search element symbol:", nullptr,
-                                   new BMessage(MSG_SEARCH_SYMBOL), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
+    searchField =
+        new BTextControl(BRect(80, 40, 250, 55), nullptr, Translate("ElementsTableWindow", "Search element symbol:"),
+                         nullptr, new BMessage(MSG_SEARCH_SYMBOL), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     searchField->SetDivider(115);
     background->AddChild(searchField);
 
@@ -177,8 +181,6 @@ bool ElementsTableWindow::SearchElement(const char* text, int32& z)
             return true;
         }
     }
-    BString alertText("No element name ");
-    alertText << text << " founded!";
-    ShowInfoAlert(alertText.String());
+    ShowInfoAlert(FormatText(Translate("ElementsTableWindow", "No element name %1 founded!"), {text}).c_str());
     return false;
 }

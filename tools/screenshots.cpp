@@ -146,6 +146,11 @@ int main(int argc, char** argv)
     const std::string folder = argc > 1 ? argv[1] : "docs";
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     KitTesting::InitToolkit();
+    // A second argument shows the windows in that language ("de", "fr").
+    if (argc > 2 && !KitTesting::UseBuildTreeLanguage(argv[2])) {
+        std::fprintf(stderr, "screenshots: no catalogue for %s\n", argv[2]);
+        return EXIT_FAILURE;
+    }
 
     OrvanelApp app;
     KitTesting::ProcessEvents();

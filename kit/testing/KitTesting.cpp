@@ -6,6 +6,7 @@
 #include "BMenu.h"
 #include "BMenuField.h"
 #include "BMenuItem.h"
+#include "Catalogue.h"
 #include "KitPrivate.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,13 @@ void InitToolkit()
 {
     if (qApp == nullptr)
         CreateToolkitApplication(argc, argv);
+}
+
+bool UseBuildTreeLanguage(const std::string& language)
+{
+    static const bool added = (AddCatalogueFolder(ORVANEL_TRANSLATIONS_BUILD_DIR), true);
+    (void)added;
+    return UseLanguage(language);
 }
 
 void ProcessEvents()

@@ -20,6 +20,10 @@ namespace KitTesting {
 
 // Creates the toolkit once for a test program (headless when QT_QPA_PLATFORM says so).
 void InitToolkit();
+
+// Puts the build tree's catalogues of a language in force ("de", "fr", "C"), with the
+// toolkit's own; returns whether the program's catalogue was found.
+bool UseBuildTreeLanguage(const std::string& language);
 // Delivers everything that is queued, including messages posted while doing so.
 void ProcessEvents();
 // Processes events until the condition holds or the time runs out; returns the condition.
