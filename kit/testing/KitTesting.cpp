@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -241,6 +243,62 @@ std::string ShownText(const BView* view)
     if (auto* field = widget->findChild<QLineEdit*>())
         return field->text().toStdString();
     return {};
+}
+
+namespace {
+// A label's text as drawn: a mnemonic's "&" is not, "&&" is one "&".
+QString WithoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QChar(0x1));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QChar(0x1), QLatin1Char('&'));
+}
+} // namespace
+
+std::vector<std::string> ShownButtonTexts(const BWindow* window)
+{
+    std::vector<std::string> texts;
+    QWidget* root = WindowWidget(window);
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(root) && !button->text().isEmpty())
+            texts.push_back(WithoutMnemonic(button->text()).toStdString());
+    }
+    return texts;
+}
+
+std::vector<std::string> ClippedTexts(const BWindow* window)
+{
+    // A push button's frame and a check box's or menu button's indicator take this room.
+    constexpr int BUTTON_FRAME = 4;
+    std::vector<std::string> clipped;
+    QWidget* root = WindowWidget(window);
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        QString text;
+        int room = 0;
+        int needed = 0;
+        const QFontMetrics metrics = widget->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->wordWrap()) {
+            text = label->buddy() != nullptr ? WithoutMnemonic(label->text()) : label->text();
+            room = label->contentsRect().width();
+            for (const QString& line : text.split('\n'))
+                needed = std::max(needed, metrics.horizontalAdvance(line));
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            text = WithoutMnemonic(box->text());
+            room = box->width();
+            needed = box->sizeHint().width();
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            text = WithoutMnemonic(button->text());
+            room = button->width();
+            needed = metrics.horizontalAdvance(text) + BUTTON_FRAME;
+            if (button->menu() != nullptr)
+                needed += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
+        }
+        if (!text.isEmpty() && needed > room)
+            clipped.push_back(text.toStdString() + " (" + std::to_string(needed) + " > " + std::to_string(room) + ")");
+    }
+    return clipped;
 }
 
 bool SaveScreenshot(const BWindow* window, const std::string& path)
@@ -540,6 +598,8 @@ std::string HoverToolTip(BView* view)
         view->Window()->Activate();
         WaitUntil([widget] { return widget->isActiveWindow(); });
     }
+    // From outside the view first: a pointer already resting there would not enter it anew.
+    QTest::mouseMove(widget->window(), QPoint(0, 0));
     QTest::mouseMove(widget, widget->rect().center());
     if (!WaitUntil([] { return QToolTip::isVisible(); }))
         return {};

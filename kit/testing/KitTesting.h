@@ -61,6 +61,12 @@ bool IsFrontmost(const BWindow* window);
 bool IsVisible(const BView* view);
 // The text a view shows (a button's or check box's label, a string view's text, a field's text).
 std::string ShownText(const BView* view);
+
+// The texts of every button the window shows, the toolkit's own dialog buttons included.
+std::vector<std::string> ShownButtonTexts(const BWindow* window);
+// The shown texts of a window's labels, buttons and check boxes that are wider than the
+// room their widget gives them, so the user would see them cut off; empty when all fit.
+std::vector<std::string> ClippedTexts(const BWindow* window);
 bool SaveScreenshot(const BWindow* window, const std::string& path);
 
 // What a view shows, with its children, as 0xAARRGGBB words row by row.

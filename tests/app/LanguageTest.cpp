@@ -1,0 +1,289 @@
+// The program's texts in German, French and the C locale, window by window, from the
+// catalogues the build makes; and that no text is cut off in any of them.
+#include "AlertRecorder.h"
+#include "BButton.h"
+#include "BCheckBox.h"
+#include "BClipboard.h"
+#include "BMenu.h"
+#include "BMenuBar.h"
+#include "BMenuField.h"
+#include "BMenuItem.h"
+#include "BMessage.h"
+#include "BMessenger.h"
+#include "BStringItem.h"
+#include "BTextControl.h"
+#include "ElementButton.h"
+#include "ElementsGraphView.h"
+#include "ElementsGraphWindow.h"
+#include "ElementsInfoWindow.h"
+#include "ElementsTableWindow.h"
+#include "KitTesting.h"
+#include "OrvanelApp.h"
+#include "P_VIZEzor.h"
+#include "PropertyItem.h"
+#include "PropertyListView.h"
+#include "PropertyTable.h"
+#include "SavePanelMessages.h"
+#include "TranslatorSavePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace KitTesting;
+
+namespace {
+
+struct LanguageTexts {
+    const char* language;
+    // Table window.
+    const char* tableMenu;
+    const char* searchLabel;
+    const char* lanthanides;
+    const char* searchAlert;
+    const char* tooltip; // of the button of element 118
+    // Info window of iron.
+    const char* groupTitle;
+    const char* rowLabel;
+    const char* rowValue;
+    const char* showButton;
+    const char* copiedRow;  // the selected row, as Ctrl+C copies it
+    const char* germanName; // the header's German name, as the table gives it
+    // Graph window.
+    const char* graphMenu;
+    const char* propertyLabel;
+    const char* logLabel;
+    const char* propertyAlert;
+    const char* densityItem;
+    const char* axisInDescription;
+    // Save panel: the plot's own labels and the toolkit's own buttons.
+    const char* formatLabel;
+    const char* settingsButton;
+    const char* saveButton;
+    const char* cancelButton;
+};
+
+const LanguageTexts LANGUAGES[] = {
+    {"C",
+     "File",
+     "Search element symbol:",
+     "Lanthanides",
+     "No element name Xy founded!",
+     "Unnunoctium \u2014 Z 118, n/a\nUnunoctium, now Oganesson (Og)",
+     "Atomic Properties",
+     "Atomic mass",
+     "55.847 g/gmol",
+     "Show Element",
+     "Atomic mass\t55.847 g/gmol",
+     "(German: Eisen)",
+     "File",
+     "Property:",
+     "Enable Lin-Log on Y axis",
+     "Choose a property to plot first!",
+     "Density",
+     "X axis, Atomic number Z, from -5 to 125",
+     "Format:",
+     "Settings...",
+     "Save",
+     "Cancel"},
+    {"de",
+     "Datei",
+     "Symbol suchen:",
+     "Lanthanoide",
+     "Kein Element mit dem Symbol Xy gefunden!",
+     "Unnunoctium \u2014 Z 118, k. A.\nUnunoctium, jetzt Oganesson (Og)",
+     "Atomare Eigenschaften",
+     "Atommasse",
+     "55.847 g/mol",
+     "Im Diagramm",
+     "Atommasse\t55.847 g/mol",
+     "(Deutsch: Eisen)",
+     "Datei",
+     "Eigenschaft:",
+     "Y-Achse logarithmisch",
+     "Wählen Sie zuerst eine Eigenschaft!",
+     "Dichte",
+     "X-Achse, Ordnungszahl Z, von -5 bis 125",
+     "Format:",
+     "Einstellungen...",
+     "Speichern",
+     "Abbrechen"},
+    {"fr",
+     "Fichier",
+     "Symbole :",
+     "Lanthanides",
+     "Aucun élément de symbole Xy !",
+     "Unnunoctium \u2014 Z 118, n.d.\nUnunoctium, désormais Oganesson (Og)",
+     "Propriétés atomiques",
+     "Masse atomique",
+     "55.847 g/mol",
+     "Montrer",
+     "Masse atomique\t55.847 g/mol",
+     "(allemand : Eisen)",
+     "Fichier",
+     "Propriété :",
+     "Axe Y logarithmique",
+     "Choisissez d’abord une propriété !",
+     "Masse volumique",
+     "axe X, Numéro atomique Z, de -5 à 125",
+     "Format :",
+     "Réglages...",
+     "Enregistrer",
+     "Annuler"},
+};
+
+void PrintTo(const LanguageTexts& texts, std::ostream* out) { *out << texts.language; }
+
+std::string MenuTitle(const BWindow* window) { return FindViews<BMenuBar>(window).at(0)->SubmenuAt(0)->Name(); }
+
+PropertyItem* RowLabelled(const BWindow* window, const std::string& label)
+{
+    const PropertyListView* list = FindViews<PropertyListView>(window).at(0);
+    for (int32 i = 0; i < list->FullListCountItems(); ++i) {
+        if (auto* row = dynamic_cast<PropertyItem*>(list->FullListItemAt(i)); row && row->Label() == label)
+            return row;
+    }
+    return nullptr;
+}
+
+bool HasHeading(const BWindow* window, const std::string& title)
+{
+    const PropertyListView* list = FindViews<PropertyListView>(window).at(0);
+    for (int32 i = 0; i < list->FullListCountItems(); ++i) {
+        if (auto* item = dynamic_cast<const BStringItem*>(list->FullListItemAt(i)); item && item->Text() == title)
+            return true;
+    }
+    return false;
+}
+
+std::string ClipboardText()
+{
+    if (!be_clipboard->Lock())
+        return "<clipboard not locked>";
+    const void* bytes = nullptr;
+    ssize_t size = 0;
+    std::string text;
+    if (be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &bytes, &size) == B_OK)
+        text.assign(static_cast<const char*>(bytes), size_t(size));
+    be_clipboard->Unlock();
+    return text;
+}
+
+bool ShowsText(const BWindow* window, const std::string& text)
+{
+    for (BView* view : FindViews<BView>(window)) {
+        if (ShownText(view) == text)
+            return true;
+    }
+    return false;
+}
+
+class Languages : public testing::TestWithParam<LanguageTexts> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(UseBuildTreeLanguage(GetParam().language), GetParam().language != std::string("C"));
+    }
+    void TearDown() override { UseBuildTreeLanguage("C"); }
+};
+
+TEST_P(Languages, TableWindowShowsItsTexts)
+{
+    const LanguageTexts& texts = GetParam();
+    AlertRecorder alerts;
+    OrvanelApp app;
+    ProcessEvents();
+    ElementsTableWindow* table = NewestWindow<ElementsTableWindow>();
+    EXPECT_EQ(MenuTitle(table), texts.tableMenu);
+    auto* search = FindViews<BTextControl>(table).at(0);
+    EXPECT_STREQ(search->Label(), texts.searchLabel);
+    EXPECT_TRUE(ShowsText(table, texts.lanthanides));
+    EXPECT_EQ(HoverToolTip(table->ButtonOf(118)), texts.tooltip);
+    TypeText(search, "Xy");
+    PressEnter(search);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].text, texts.searchAlert);
+    EXPECT_EQ(ClippedTexts(table), std::vector<std::string>());
+}
+
+TEST_P(Languages, InfoWindowShowsItsTexts)
+{
+    const LanguageTexts& texts = GetParam();
+    OrvanelApp app;
+    // Iron, hydrogen (a gas: its density in g/l) and element 118 (its values missing).
+    for (int32 z : {26, 1, 118}) {
+        BMessage open(MSG_OPEN_ELEMENT);
+        open.AddInt32(ELEMENT_NUMBER_FIELD, z);
+        app.MessageReceived(&open);
+        ElementsInfoWindow* info = NewestWindow<ElementsInfoWindow>();
+        ProcessEvents();
+        EXPECT_EQ(ClippedTexts(info), std::vector<std::string>()) << "element " << z;
+        if (z != 26)
+            continue;
+        EXPECT_TRUE(HasHeading(info, texts.groupTitle));
+        PropertyItem* row = RowLabelled(info, texts.rowLabel);
+        ASSERT_NE(row, nullptr);
+        EXPECT_STREQ(row->Value(), texts.rowValue);
+        EXPECT_EQ(ShownText(FindViews<BButton>(info).at(0)), texts.showButton);
+        // The element keeps its names.
+        EXPECT_TRUE(ShowsText(info, "Iron"));
+        EXPECT_TRUE(ShowsText(info, texts.germanName));
+
+        PropertyListView* list = FindViews<PropertyListView>(info).at(0);
+        list->MakeFocus(true);
+        list->Select(list->IndexOf(row));
+        PressKeys(info, "Ctrl+C");
+        EXPECT_EQ(ClipboardText(), texts.copiedRow);
+    }
+}
+
+TEST_P(Languages, GraphWindowShowsItsTexts)
+{
+    const LanguageTexts& texts = GetParam();
+    AlertRecorder alerts;
+    OrvanelApp app;
+    ElementsGraphWindow* graph = NewestWindow<ElementsGraphWindow>();
+    EXPECT_EQ(MenuTitle(graph), texts.graphMenu);
+    auto* field = FindViews<BMenuField>(graph).at(0);
+    EXPECT_STREQ(field->Label(), texts.propertyLabel);
+    auto* logBox = FindViews<BCheckBox>(graph).at(0);
+    EXPECT_EQ(ShownText(logBox), texts.logLabel);
+    Click(logBox);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].text, texts.propertyAlert);
+
+    ASSERT_TRUE(ChooseFromMenuField(field, texts.densityItem));
+    ProcessEvents();
+    const std::string description = graph->GraphView()->PlotView()->Description();
+    EXPECT_NE(description.find(texts.axisInDescription), std::string::npos) << description;
+    EXPECT_EQ(ClippedTexts(graph), std::vector<std::string>());
+}
+
+TEST_P(Languages, SavePanelShowsItsAndTheToolkitsTexts)
+{
+    const LanguageTexts& texts = GetParam();
+    BApplication app("application/x-vnd.test-languages");
+    BMessenger target(&app);
+    TranslatorSavePanel panel("TranslatorSavePanel", &target, nullptr, 0, false, new BMessage(MSG_SAVE_FILE), nullptr,
+                              false, true);
+    panel.Show();
+    ProcessEvents();
+    BWindow* window = panel.Window();
+    auto* format = dynamic_cast<BMenuField*>(window->ChildAt(0)->FindView("FormatMenuField"));
+    ASSERT_NE(format, nullptr);
+    EXPECT_STREQ(format->Label(), texts.formatLabel);
+    const std::vector<std::string> buttons = ShownButtonTexts(window);
+    for (const char* button : {texts.saveButton, texts.cancelButton, texts.settingsButton})
+        EXPECT_NE(std::find(buttons.begin(), buttons.end(), button), buttons.end()) << button;
+    EXPECT_EQ(ClippedTexts(window), std::vector<std::string>());
+    panel.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Languages, testing::ValuesIn(LANGUAGES),
+                         [](const testing::TestParamInfo<LanguageTexts>& info) {
+                             return std::string(info.param.language);
+                         });
+
+} // namespace
