@@ -4,6 +4,7 @@
 
 #include "BMallocIO.h"
 #include "BMessage.h"
+#include "Catalogue.h"
 #include "ElementData.h"
 #include "ImageExport.h"
 #include "P_VIZEzor.h"
@@ -156,6 +157,8 @@ int ListFormats()
 
 int RunPlot(const PlotOptions& options)
 {
+    // The labels in the user's language, as the window draws them; the data stay in C.
+    UseLanguage();
     const bool all = options.property == "all";
     const int32 property = all ? -1 : FindProperty(options.property);
     if (!all && property < 0)
