@@ -53,10 +53,15 @@ void InitToolkit()
         CreateToolkitApplication(argc, argv);
 }
 
-bool UseBuildTreeLanguage(const std::string& language)
+void AddBuildTreeCatalogueFolder()
 {
     static const bool added = (AddCatalogueFolder(ORVANEL_TRANSLATIONS_BUILD_DIR), true);
     (void)added;
+}
+
+bool UseBuildTreeLanguage(const std::string& language)
+{
+    AddBuildTreeCatalogueFolder();
     return UseLanguage(language);
 }
 

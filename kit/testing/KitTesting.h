@@ -21,6 +21,9 @@ namespace KitTesting {
 // Creates the toolkit once for a test program (headless when QT_QPA_PLATFORM says so).
 void InitToolkit();
 
+// Lets the program find the build tree's catalogues, for the programs built for tests and
+// benchmarks, which do not lie where the program would look for them.
+void AddBuildTreeCatalogueFolder();
 // Puts the build tree's catalogues of a language in force ("de", "fr", "C"), with the
 // toolkit's own; returns whether the program's catalogue was found.
 bool UseBuildTreeLanguage(const std::string& language);
