@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>(German: %1)</source>
-        <translation>(allemand : %1)</translation>
+        <translation>(all. : %1)</translation>
     </message>
     <message>
         <source>Discovery date: %1</source>

@@ -24,6 +24,7 @@
 #include "PropertyListView.h"
 #include "PropertyTable.h"
 #include "SavePanelMessages.h"
+#include "Translation.h"
 #include "TranslatorSavePanel.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ const LanguageTexts LANGUAGES[] = {
      "55.847 g/mol",
      "Montrer",
      "Masse atomique\t55.847 g/mol",
-     "(allemand : Eisen)",
+     "(all. : Eisen)",
      "Fichier",
      "Propriété :",
      "Axe Y logarithmique",
@@ -212,16 +213,19 @@ TEST_P(Languages, InfoWindowShowsItsTexts)
 {
     const LanguageTexts& texts = GetParam();
     OrvanelApp app;
-    // Iron, hydrogen (a gas: its density in g/l) and element 118 (its values missing).
-    for (int32 z : {26, 1, 118}) {
+    // Every element: the header's names and values differ in length.
+    for (int32 z = 1; z <= ELEMENT_COUNT; ++z) {
         BMessage open(MSG_OPEN_ELEMENT);
         open.AddInt32(ELEMENT_NUMBER_FIELD, z);
         app.MessageReceived(&open);
         ElementsInfoWindow* info = NewestWindow<ElementsInfoWindow>();
         ProcessEvents();
         EXPECT_EQ(ClippedTexts(info), std::vector<std::string>()) << "element " << z;
-        if (z != 26)
+        if (z != 26) {
+            info->Lock();
+            info->Quit();
             continue;
+        }
         EXPECT_TRUE(HasHeading(info, texts.groupTitle));
         PropertyItem* row = RowLabelled(info, texts.rowLabel);
         ASSERT_NE(row, nullptr);
@@ -278,6 +282,23 @@ TEST_P(Languages, SavePanelShowsItsAndTheToolkitsTexts)
     for (const char* button : {texts.saveButton, texts.cancelButton, texts.settingsButton})
         EXPECT_NE(std::find(buttons.begin(), buttons.end(), button), buttons.end()) << button;
     EXPECT_EQ(ClippedTexts(window), std::vector<std::string>());
+
+    // Each format's settings window, where it has one.
+    AlertRecorder refusals; // the formats without settings say so
+    const char* settingsTitle = Translate("TranslatorSavePanel", "Translator Settings");
+    int settingsSeen = 0;
+    for (int32 i = 0; i < format->Menu()->CountItems(); ++i) {
+        BMenuItem* item = format->Menu()->ItemAt(i);
+        SCOPED_TRACE(item->Label());
+        ChooseMenuItem(item);
+        panel.TranslatorSettings();
+        ProcessEvents();
+        for (BWindow* settings : WindowsTitled(settingsTitle)) {
+            EXPECT_EQ(ClippedTexts(settings), std::vector<std::string>());
+            ++settingsSeen;
+        }
+    }
+    EXPECT_GE(settingsSeen, 2) << "PNG and JPEG have settings";
     panel.Hide();
 }
 
