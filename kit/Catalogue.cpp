@@ -22,6 +22,7 @@ namespace {
 constexpr const char* CATALOGUE_NAME = "orvanel";
 constexpr const char* TOOLKIT_CATALOGUE_NAME = "qtbase";
 constexpr const char* TRANSLATIONS_SUBFOLDER = "orvanel/translations";
+constexpr const char* DATA_DIRS_DEFAULT = "/usr/local/share/:/usr/share/"; // freedesktop's
 
 struct Catalogues {
     std::unique_ptr<QTranslator> program;
@@ -61,15 +62,14 @@ std::vector<std::string> CatalogueFolders()
     if (!error)
         folders.push_back((program.parent_path() / ORVANEL_TRANSLATIONS_RELATIVE_DIR).lexically_normal().string());
     folders.emplace_back(ORVANEL_TRANSLATIONS_INSTALL_DIR);
-    if (const char* dataDirs = std::getenv("XDG_DATA_DIRS")) {
-        std::string_view rest = dataDirs;
-        while (!rest.empty()) {
-            const size_t colon = rest.find(':');
-            const std::string_view entry = rest.substr(0, colon);
-            if (!entry.empty() && entry.front() == '/')
-                folders.push_back(std::string(entry) + "/" + TRANSLATIONS_SUBFOLDER);
-            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-        }
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    std::string_view rest = dataDirs != nullptr && *dataDirs != '\0' ? dataDirs : DATA_DIRS_DEFAULT;
+    while (!rest.empty()) {
+        const size_t colon = rest.find(':');
+        const std::string_view entry = rest.substr(0, colon);
+        if (!entry.empty() && entry.front() == '/')
+            folders.push_back(std::string(entry) + "/" + TRANSLATIONS_SUBFOLDER);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
     }
     const std::vector<std::string>& added = InForce().addedFolders;
     folders.insert(folders.end(), added.begin(), added.end());
