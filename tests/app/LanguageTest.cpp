@@ -174,11 +174,7 @@ std::string ClipboardText()
 
 bool ShowsText(const BWindow* window, const std::string& text)
 {
-    for (BView* view : FindViews<BView>(window)) {
-        if (ShownText(view) == text)
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(FindViews<BView>(window), [&](const BView* view) { return ShownText(view) == text; });
 }
 
 class Languages : public testing::TestWithParam<LanguageTexts> {
