@@ -139,6 +139,25 @@ bool ShootMenuFromF10(const std::string& path)
     return saved;
 }
 
+// Opens the About box from the File menu's item and saves it.
+bool ShootAboutBox(const std::string& path)
+{
+    bool saved = false;
+    // The box runs its own loop, which runs what is queued after the request.
+    be_app->PostMessage(B_ABOUT_REQUESTED);
+    KitTesting::RunLater([&] {
+        KitTesting::WaitUntil([] {
+            KitTesting::ShownAlert alert;
+            return KitTesting::FindShownAlert(&alert);
+        });
+        saved = KitTesting::SaveShownAlert(path);
+        KitTesting::PressAlertKey(KitTesting::AlertKey::Return);
+    });
+    KitTesting::ProcessEvents();
+    std::printf("%s\n", path.c_str());
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -162,5 +181,6 @@ int main(int argc, char** argv)
     ok = ShootFocusAfterSearch(folder + "/focus-after-search.png") && ok;
     ok = ShootToolTip(folder + "/tooltip.png") && ok;
     ok = ShootMenuFromF10(folder + "/menu-from-f10.png") && ok;
+    ok = ShootAboutBox(folder + "/about-box.png") && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -488,13 +488,15 @@ Licence: GPL-3.0-or-later</source>
         <translation>OrvanelApp
 
 Daten und Teile des Codes stammen aus:
-Elementdaten, zusammengestellt aus dem Blue Obelisk Data Repository (bodr),
-python3-periodictable, libelemental (gelemental), gperiodic, Open Babel
-und den npm-Paketen periodic-table-data-complete und
+Elementdaten, zusammengestellt aus dem
+Blue Obelisk Data Repository (bodr), python3-periodictable,
+libelemental (gelemental), gperiodic, Open Babel und den
+npm-Paketen periodic-table-data-complete und
 @exabyte-io/periodic-table.js.
 
-Der Plot-Kern ist unser eigener; seine Strichschriften folgen A. V. Hershey,
-U.S. National Bureau of Standards, Datenformat von James Hurt.
+Der Plot-Kern ist unser eigener; seine Strichschriften folgen
+A. V. Hershey, U.S. National Bureau of Standards,
+Datenformat von James Hurt.
 
 Die Orvanel-Entwickler
 Kontakt und Quellen: siehe die README des Projekts.

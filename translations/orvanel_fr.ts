@@ -488,13 +488,15 @@ Licence: GPL-3.0-or-later</source>
         <translation>OrvanelApp
 
 Les données et des fragments de code proviennent de :
-Données des éléments compilées à partir du Blue Obelisk Data Repository (bodr),
-python3-periodictable, libelemental (gelemental), gperiodic, Open Babel
-et des paquets npm periodic-table-data-complete et
+données des éléments compilées à partir du
+Blue Obelisk Data Repository (bodr), python3-periodictable,
+libelemental (gelemental), gperiodic, Open Babel et des
+paquets npm periodic-table-data-complete et
 @exabyte-io/periodic-table.js.
 
-Le cœur de tracé est le nôtre ; ses polices vectorielles suivent A. V. Hershey,
-U.S. National Bureau of Standards, format des données de James Hurt.
+Le cœur de tracé est le nôtre ; ses polices vectorielles
+suivent A. V. Hershey, U.S. National Bureau of Standards,
+format des données de James Hurt.
 
 Les développeurs d’Orvanel
 Contact et sources : voir le README du projet.

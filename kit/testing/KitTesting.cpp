@@ -397,6 +397,12 @@ bool FindShownAlert(ShownAlert* alert)
     return true;
 }
 
+bool SaveShownAlert(const std::string& path)
+{
+    QMessageBox* box = ShownAlertBox();
+    return box != nullptr && box->grab().save(QString::fromStdString(path));
+}
+
 void PressAlertKey(AlertKey key)
 {
     if (QMessageBox* box = ShownAlertBox())

@@ -146,6 +146,8 @@ struct ShownAlert {
 };
 // The newest alert box on screen; false when there is none.
 bool FindShownAlert(ShownAlert* alert);
+// A screenshot of the newest alert box on screen; false when there is none.
+bool SaveShownAlert(const std::string& path);
 // Answers the alert box on screen with a key typed into it, or with its close box.
 enum class AlertKey { Escape, Return };
 void PressAlertKey(AlertKey key);
