@@ -8,6 +8,7 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "OrvanelMessages.h"
+#include "PeriodicMapWindow.h"
 #include "Translation.h"
 
 const char* APP_SIGNATURE = "application/x-vnd.TZ-OrvanelApp";
@@ -29,6 +30,9 @@ void OrvanelApp::MessageReceived(BMessage* message)
     case MSG_OPEN_ELEMENT:
         OpenElement(message);
         break;
+    case MSG_OPEN_MAP:
+        OpenMap();
+        break;
     case MSG_SHOW_IN_GRAPH:
         // A direct call, in the thread of the info window that asked.
         graphWindow->MessageReceived(message);
@@ -49,6 +53,21 @@ void OrvanelApp::OpenElement(BMessage* message)
     // Every request opens a new window, all at the same place.
     infoWindow = new ElementsInfoWindow(record, BRect(630, 250, 950, 600), record.symbol);
     infoWindow->Show();
+}
+
+void OrvanelApp::OpenMap()
+{
+    // One map window: asked again, it comes to the front.
+    for (int32 i = 0; i < CountWindows(); ++i) {
+        auto* map = dynamic_cast<PeriodicMapWindow*>(WindowAt(i));
+        if (map != nullptr && !map->IsQuitting()) {
+            map->Activate();
+            return;
+        }
+    }
+    auto* map = new PeriodicMapWindow(BPoint(120, 120));
+    map->Show();
+    map->Activate();
 }
 
 const char* OrvanelApp::AboutText()

@@ -3,15 +3,18 @@
 #include "PlotCommand.h"
 
 #include "BMallocIO.h"
-#include "BMessage.h"
 #include "Catalogue.h"
 #include "ElementData.h"
 #include "ImageExport.h"
-#include "P_VIZEzor.h"
+#include "MapDrawing.h"
+#include "OutputFormats.h"
+#include "PlotSpec.h"
 #include "PropertyTable.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -23,22 +26,6 @@ constexpr const char* PROGRAM = "orvanel";
 constexpr int STATUS_OK = 0;
 constexpr int STATUS_FAILED = 1; // a check passed, then the writing failed
 constexpr int STATUS_USAGE = 2;
-// The plot view's frame in the graph window, so that a file is what the window saves.
-constexpr BRect PLOT_FRAME(5, 27, 445, 423);
-// The pixel ratio of a plot that is only saved.
-constexpr float EXPORT_RATIO = 1;
-
-struct Format {
-    const char* name = nullptr;
-    uint32 type = 0;
-    const char* description = nullptr;
-};
-// Bitmap formats count only where a translator writes them.
-constexpr Format FORMATS[] = {
-    {"png", B_PNG_FORMAT, "PNG image"},    {"jpeg", B_JPEG_FORMAT, "JPEG image"}, {"webp", B_WEBP_FORMAT, "WebP image"},
-    {"tiff", B_TIFF_FORMAT, "TIFF image"}, {"bmp", B_BMP_FORMAT, "BMP image"},    {"ppm", B_PPM_FORMAT, "PPM image"},
-    {"svg", B_SVG_FORMAT, "SVG image"},    {"pdf", B_PDF_FORMAT, "PDF document"}, {"csv", B_CSV_FORMAT, "CSV table"},
-};
 
 std::string Printed(double value)
 {
@@ -53,33 +40,13 @@ int Error(const std::string& line)
     return STATUS_USAGE;
 }
 
-// The translator that writes the format, PLOT_OWN_FORMAT for the plot's own, or false.
-bool TranslatorOf(const Format& format, translator_id* id)
-{
-    if (format.type == B_SVG_FORMAT || format.type == B_PDF_FORMAT || format.type == B_CSV_FORMAT) {
-        *id = PLOT_OWN_FORMAT;
-        return true;
-    }
-    *id = TranslatorWriting(format.type);
-    return *id != PLOT_OWN_FORMAT;
-}
-
-std::vector<const Format*> AvailableFormats()
-{
-    std::vector<const Format*> available;
-    translator_id id = 0;
-    for (const Format& format : FORMATS) {
-        if (TranslatorOf(format, &id))
-            available.push_back(&format);
-    }
-    return available;
-}
-
 std::string FormatNames()
 {
     std::string names;
-    for (const Format* format : AvailableFormats())
-        names += (names.empty() ? "" : ", ") + std::string(format->name);
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (IsAvailable(format))
+            names += (names.empty() ? "" : ", ") + std::string(format.key);
+    }
     return names;
 }
 
@@ -89,15 +56,6 @@ std::string PropertyKeys()
     for (const PlotProperty& property : PROPERTY_TABLE)
         keys += std::string(", ") + property.key;
     return keys;
-}
-
-const Format* FindFormat(const std::string& name)
-{
-    for (const Format* format : AvailableFormats()) {
-        if (name == format->name)
-            return format;
-    }
-    return nullptr;
 }
 
 int32 FindProperty(const std::string& name)
@@ -150,8 +108,10 @@ int ListProperties()
 
 int ListFormats()
 {
-    for (const Format* format : AvailableFormats())
-        std::printf("%s\t%s\n", format->name, format->description);
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (IsAvailable(format))
+            std::printf("%s\t%s\n", format.key, format.label);
+    }
     return STATUS_OK;
 }
 
@@ -171,13 +131,12 @@ int RunPlot(const PlotOptions& options)
         return Error("--plot all writes one file per property; --output must name a folder, not -");
 
     std::string formatName = options.format;
+    const OutputFormat* byExtension = all ? nullptr : FindOutputFormatByExtension(Extension(options.output));
     if (formatName.empty())
-        formatName = !all && FindFormat(Extension(options.output)) ? Extension(options.output) : "png";
-    const Format* format = FindFormat(formatName);
+        formatName = byExtension != nullptr ? byExtension->key : "png";
+    const OutputFormat* format = FindOutputFormatByKey(formatName);
     if (format == nullptr)
         return Error("unknown format '" + formatName + "'; formats are " + FormatNames());
-    translator_id translator = 0;
-    TranslatorOf(*format, &translator);
 
     const std::string& scaleText = options.scale;
     const int32 scale =
@@ -199,7 +158,7 @@ int RunPlot(const PlotOptions& options)
     // One plot asked for: a mark it cannot show is an error. With all, such a mark is left
     // off that property's plot, as the graph window does.
     for (int32 z : marks) {
-        if (!all && !P_VIZEzor::HasHeight(PropertyCode(PlotPropertyIndex(property)), z, options.logScale)) {
+        if (!all && !HasHeight(property, z, options.logScale)) {
             const double value = PROPERTY_TABLE[property].value(Property[z - 1]);
             if (value == MISSING_VALUE)
                 return Error(std::string(Property[z - 1].symbol) + " has no value of " + PROPERTY_TABLE[property].key +
@@ -214,7 +173,7 @@ int RunPlot(const PlotOptions& options)
         if (!IsDirectory(options.output))
             return Error("no folder '" + options.output + "' to write into; --plot all needs an existing folder");
         for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
-            const std::string name = std::string(PROPERTY_TABLE[n].key) + "." + format->name;
+            const std::string name = std::string(PROPERTY_TABLE[n].key) + "." + format->key;
             if (IsDirectory(options.output + "/" + name))
                 return Error("cannot write '" + options.output + "/" + name + "': a folder has that name");
             jobs.push_back({n, options.output, name});
@@ -228,16 +187,25 @@ int RunPlot(const PlotOptions& options)
                         slash == std::string::npos ? options.output : options.output.substr(slash + 1)});
     }
 
-    P_VIZEzor plot(PLOT_FRAME, EXPORT_RATIO);
-    plot.logScale = options.logScale;
-    for (const Job& job : jobs) {
-        const uint32 code = PropertyCode(PlotPropertyIndex(job.property));
-        BMessage choice(code);
-        plot.MessageReceived(&choice);
+    std::string hidden; // what the log axes leave out, for one note at the end
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        const Job& job = jobs[j];
+        PlotSpec spec;
+        spec.property = job.property;
+        spec.logScale = options.logScale;
+        spec.firstPlot = j == 0;
         // A mark without a height on this property's plot draws nothing, as in the window.
-        for (int32 z : marks)
-            plot.DisplayProperty(code, z);
-        const auto write = [&](BPositionIO* out) { return plot.WritePlot(translator, format->type, scale, out); };
+        for (int32 z : marks) {
+            if (HasHeight(job.property, z, options.logScale))
+                spec.marks.push_back(z);
+        }
+        if (const int32 count = LayoutOf(spec).hiddenCount; count > 0)
+            hidden += (hidden.empty() ? "" : "; ") + std::string(PROPERTY_TABLE[job.property].key) + ": " +
+                      HiddenValuesText(count);
+        const PlotFigure figure(spec);
+        const auto write = [&](BPositionIO* out) {
+            return WriteFigure(figure, format->type, PLOT_OWN_FORMAT, scale, out);
+        };
         if (job.name.empty()) {
             BMallocIO bytes;
             if (write(&bytes) != B_OK ||
@@ -261,5 +229,87 @@ int RunPlot(const PlotOptions& options)
             return STATUS_FAILED;
         }
     }
+    // Not an error: the plot shows what a log axis can.
+    if (!hidden.empty())
+        std::fprintf(stderr, "%s: on the log axis, %s\n", PROGRAM, hidden.c_str());
     return STATUS_OK;
+}
+
+int RunMap(const PlotOptions& options)
+{
+    MapSpec spec;
+    const std::string& what = options.map;
+    if (what == "family")
+        spec.shown = MapShown::Family;
+    else if (what == "block")
+        spec.shown = MapShown::Block;
+    else if (what == "state")
+        spec.shown = MapShown::State;
+    else if (const int32 property = FindProperty(what); property >= 0)
+        spec.shown = MapShown::Property, spec.property = PlotPropertyIndex(property);
+    else
+        return Error("unknown map '" + what + "'; --map takes family, block, state, or a property: " +
+                     PropertyKeys().substr(5) + ", or their menu labels");
+
+    if (!options.marks.empty())
+        return Error("--mark marks the graph of --plot; the map shows every element");
+    if (options.logScale && spec.shown != MapShown::Property)
+        return Error("--log colours a property's map; it does not apply to --map " + what);
+    spec.logScale = options.logScale;
+    if (!options.temperature.empty()) {
+        if (spec.shown != MapShown::State)
+            return Error("--temperature sets the state map's temperature; it needs --map state");
+        const char* text = options.temperature.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const double kelvin = std::strtod(text, &end);
+        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(kelvin) || kelvin < LOWEST_MAP_TEMPERATURE ||
+            kelvin > HIGHEST_MAP_TEMPERATURE)
+            return Error("temperature '" + options.temperature + "' is not a number of kelvin from 0 to 6000");
+        spec.temperature = kelvin;
+    }
+
+    if (options.output.empty())
+        return Error("--map needs --output FILE, or - for standard output");
+    std::string formatName = options.format;
+    const OutputFormat* byExtension = FindOutputFormatByExtension(Extension(options.output));
+    if (formatName.empty())
+        formatName = byExtension != nullptr ? byExtension->key : "png";
+    const OutputFormat* format = FindOutputFormatByKey(formatName);
+    if (format == nullptr)
+        return Error("unknown format '" + formatName + "'; formats are " + FormatNames());
+    const std::string& scaleText = options.scale;
+    const int32 scale =
+        scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE ? scaleText[0] - '0' : 0;
+    if (scale == 0)
+        return Error("scale '" + scaleText + "' is not one of 1, 2, 3, 4");
+
+    const MapFigure figure(spec);
+    const auto write = [&](BPositionIO* out) { return WriteFigure(figure, format->type, PLOT_OWN_FORMAT, scale, out); };
+    if (options.output == "-") {
+        BMallocIO bytes;
+        if (write(&bytes) != B_OK ||
+            std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) != bytes.BufferLength() ||
+            std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "%s: could not write the map to standard output\n", PROGRAM);
+            return STATUS_FAILED;
+        }
+        return STATUS_OK;
+    }
+    if (IsDirectory(options.output))
+        return Error("cannot write '" + options.output + "': it is a folder; --output takes a file");
+    const size_t slash = options.output.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : options.output.substr(0, slash));
+    const std::string name = slash == std::string::npos ? options.output : options.output.substr(slash + 1);
+    switch (SaveBeside(folder, name, write)) {
+    case SaveOutcome::Saved:
+        return STATUS_OK;
+    case SaveOutcome::CannotCreate:
+        return Error("cannot create '" + options.output +
+                     "'; --output takes a file in an existing, writable folder, or - for standard output");
+    case SaveOutcome::CannotWrite:
+        break;
+    }
+    std::fprintf(stderr, "%s: could not write '%s'\n", PROGRAM, options.output.c_str());
+    return STATUS_FAILED;
 }

@@ -186,11 +186,12 @@ status_t WriteBytes(BPositionIO* out, const std::string& bytes)
     return size_t(written) == bytes.size() ? B_OK : B_ERROR;
 }
 
-void SaveBitmapImage(BBitmap* bitmap, BMessage* message)
+void SaveFigure(const Figure& figure, const BMessage* message)
 {
     SaveRequest request;
-    if (bitmap == nullptr || !ReadSaveRequest(message, &request))
+    if (!ReadSaveRequest(message, &request))
         return;
-    SaveWithAlerts(request,
-                   [&](BPositionIO* out) { return EncodeBitmap(bitmap, request.translator, request.format, out); });
+    SaveWithAlerts(request, [&](BPositionIO* out) {
+        return WriteFigure(figure, request.format, request.translator, request.scale, out);
+    });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Entry.h"
+#include "OutputFormats.h"
 #include "SupportDefs.h"
 #include "TranslationDefs.h"
 
@@ -13,16 +14,8 @@ class BBitmap;
 class BMessage;
 class BPositionIO;
 
-// Type codes of the formats the plot is drawn again for, besides the translators' bitmaps.
-constexpr uint32 B_SVG_FORMAT = FourCC("SVG ");
-constexpr uint32 B_PDF_FORMAT = FourCC("PDF ");
-constexpr uint32 B_CSV_FORMAT = FourCC("CSV ");
-// The translator id the save panel gives those formats: they need none.
-constexpr translator_id PLOT_OWN_FORMAT = 0;
 // The default roster's translator that writes that format, or PLOT_OWN_FORMAT when none does.
 translator_id TranslatorWriting(uint32 format);
-// Bitmaps are saved at 1 to this many pixels per pixel on screen.
-constexpr int32 LARGEST_SCALE = 4;
 
 // What a save panel's confirmation asks for.
 struct SaveRequest {
@@ -51,7 +44,6 @@ void SaveWithAlerts(const SaveRequest& request, const std::function<status_t(BPo
 status_t EncodeBitmap(BBitmap* bitmap, translator_id id, uint32 format, BPositionIO* out);
 // Writes all of bytes into out.
 status_t WriteBytes(BPositionIO* out, const std::string& bytes);
-
-// Encodes bitmap as the confirmation asks (its translator and format) and saves it with
+// Writes figure as the confirmation asks (its format, translator and scale) and saves it with
 // SaveWithAlerts; returns silently when a field is missing.
-void SaveBitmapImage(BBitmap* bitmap, BMessage* message);
+void SaveFigure(const Figure& figure, const BMessage* message);

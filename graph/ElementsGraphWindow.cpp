@@ -1,6 +1,7 @@
 // ElementsGraphWindow: menu bar, graph view and save panel; routes marks and saves.
 #include "ElementsGraphWindow.h"
 
+#include "BApplication.h"
 #include "BMenu.h"
 #include "BMenuBar.h"
 #include "BMenuItem.h"
@@ -21,6 +22,11 @@ ElementsGraphWindow::ElementsGraphWindow(BRect frame, const char* title)
     auto* fileMenu = new BMenu(Translate("ElementsGraphWindow", "File"), B_ITEMS_IN_COLUMN);
     fileMenu->AddItem(new BMenuItem(Translate("ElementsGraphWindow", "Save graph..."), new BMessage(MSG_SAVE_GRAPH)));
     menuBar->AddItem(fileMenu);
+    auto* viewMenu = new BMenu(VIEW_MENU_LABEL, B_ITEMS_IN_COLUMN);
+    auto* mapItem = new BMenuItem(PERIODIC_MAP_ITEM, new BMessage(MSG_OPEN_MAP), 'M', B_COMMAND_KEY);
+    mapItem->SetTarget(be_app);
+    viewMenu->AddItem(mapItem);
+    menuBar->AddItem(viewMenu);
     menuBar->ResizeToPreferred();
     AddChild(menuBar);
 

@@ -14,7 +14,9 @@
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 #include "Translation.h"
+#include "ValueInLanguage.h"
 #include "ValueSource.h"
+#include "ValueText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,8 +31,7 @@ constexpr rgb_color SYMBOL_BOX_COLOR = MakeColor(213, 213, 255);
 constexpr float SYMBOL_FONT_SIZE = 14;
 constexpr float NAME_FONT_SIZE = 18;
 constexpr uint32 FOLLOW_LEFT_TOP = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-
-const char* NotAvailable() { return Translate("ElementsInfoWindow", "n/a"); }
+const char* NotAvailable() { return Translate("ValueText", "n/a"); }
 
 // ---- value texts ----
 
@@ -41,15 +42,19 @@ std::string Printed(const char* format, double value)
     return text;
 }
 
-// A float field in "%g" and its unit, scaled in double; "n/a" when missing.
-std::string FloatText(float value, const char* unit = "", double scale = 1)
+// A float field in its format ("%g" and the unit), scaled in double; "n/a" when missing.
+std::string FloatText(float value, const char* format, double scale = 1)
 {
     if (value == MISSING_VALUE)
         return NotAvailable();
-    std::string text = Printed("%g", double(value) * scale);
-    if (*unit != '\0')
-        text += std::string(" ") + Translate("ElementsInfoWindow", unit);
-    return text;
+    return Printed(format, double(value) * scale);
+}
+
+// A header's label and value: "label value", or "labeln/a" when the value is missing.
+std::string HeaderValue(const char* label, float value, const char* format)
+{
+    return Translate("ElementsInfoWindow", label) + std::string(value == MISSING_VALUE ? "" : " ") +
+           ValueInLanguage(FloatText(value, format));
 }
 
 std::string IntText(int16_t value, const char* format = "%d")
@@ -59,27 +64,6 @@ std::string IntText(int16_t value, const char* format = "%d")
     char text[64];
     std::snprintf(text, sizeof text, format, int(value));
     return text;
-}
-
-// A header's label and value: "label value", or "labeln/a" when the value is missing.
-std::string HeaderValue(const char* label, float value, const char* unit = "")
-{
-    return Translate("ElementsInfoWindow", label) + std::string(value == MISSING_VALUE ? "" : " ") +
-           FloatText(value, unit);
-}
-
-std::string AbundanceText(float abundance)
-{
-    if (abundance == TRACE_VALUE)
-        return Translate("ElementsInfoWindow", "traces");
-    return FloatText(abundance, TRANSLATE_MARK("ElementsInfoWindow", "ppm"));
-}
-
-// Gases are held in g/l, every other element in g/ccm.
-std::string DensityText(const ElementData& e)
-{
-    return FloatText(e.density, HasGasDensity(e) ? TRANSLATE_MARK("ElementsInfoWindow", "g/l")
-                                                 : TRANSLATE_MARK("ElementsInfoWindow", "g/ccm"));
 }
 
 std::string AggregateStateText(int16_t state)
@@ -252,85 +236,65 @@ const std::vector<PropertyGroup>& PropertyGroups()
         {TRANSLATE_MARK("ElementsInfoWindow", "General Properties"),
          {
              {TRANSLATE_MARK("ElementsInfoWindow", "Abundance in Lithosphere"),
-              [](E e) { return AbundanceText(e.abundance); }, F::Abundance},
+              [](E e) { return ValueText(e, F::Abundance); }, F::Abundance},
              {TRANSLATE_MARK("ElementsInfoWindow", "Aggregate state (normal)"),
               [](E e) { return AggregateStateText(e.aggregateState); }, F::AggregateState},
          }},
         {TRANSLATE_MARK("ElementsInfoWindow", "Atomic Properties"),
          {
-             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic number Z"), [](E e) { return IntText(e.atomicNumber); },
-              F::AtomicNumber},
-             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic mass number A"), [](E e) { return IntText(e.massNumber); },
-              F::MassNumber},
-             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic mass"),
-              [](E e) { return FloatText(e.atomicMass, TRANSLATE_MARK("ElementsInfoWindow", "g/gmol")); },
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic number Z"),
+              [](E e) { return ValueText(e, F::AtomicNumber); }, F::AtomicNumber},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic mass number A"),
+              [](E e) { return ValueText(e, F::MassNumber); }, F::MassNumber},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic mass"), [](E e) { return ValueText(e, F::AtomicMass); },
               F::AtomicMass},
              {TRANSLATE_MARK("ElementsInfoWindow", "1st Ionization energy"),
-              [](E e) { return FloatText(e.ionizationEnergy, TRANSLATE_MARK("ElementsInfoWindow", "eV")); },
-              F::IonizationEnergy},
-             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic volume"),
-              [](E e) { return FloatText(e.atomicVolume, TRANSLATE_MARK("ElementsInfoWindow", "cm3/gmol")); },
+              [](E e) { return ValueText(e, F::IonizationEnergy); }, F::IonizationEnergy},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic volume"), [](E e) { return ValueText(e, F::AtomicVolume); },
               F::AtomicVolume},
-             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic radius"),
-              [](E e) { return FloatText(e.atomicRadius, TRANSLATE_MARK("ElementsInfoWindow", "A")); },
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic radius"), [](E e) { return ValueText(e, F::AtomicRadius); },
               F::AtomicRadius},
              {TRANSLATE_MARK("ElementsInfoWindow", "Covalent radius"),
-              [](E e) { return FloatText(e.covalentRadius, TRANSLATE_MARK("ElementsInfoWindow", "A")); },
-              F::CovalentRadius},
+              [](E e) { return ValueText(e, F::CovalentRadius); }, F::CovalentRadius},
          }},
         {TRANSLATE_MARK("ElementsInfoWindow", "Material Data"),
          {
-             {TRANSLATE_MARK("ElementsInfoWindow", "Density"), DensityText, F::Density},
-             {TRANSLATE_MARK("ElementsInfoWindow", "Melting point"),
-              [](E e) { return FloatText(e.meltingPoint, TRANSLATE_MARK("ElementsInfoWindow", "K")); },
+             {TRANSLATE_MARK("ElementsInfoWindow", "Density"), [](E e) { return ValueText(e, F::Density); },
+              F::Density},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Melting point"), [](E e) { return ValueText(e, F::MeltingPoint); },
               F::MeltingPoint},
-             {TRANSLATE_MARK("ElementsInfoWindow", "Boiling point"),
-              [](E e) { return FloatText(e.boilingPoint, TRANSLATE_MARK("ElementsInfoWindow", "K")); },
+             {TRANSLATE_MARK("ElementsInfoWindow", "Boiling point"), [](E e) { return ValueText(e, F::BoilingPoint); },
               F::BoilingPoint},
-             // The table holds 10^6/(Ohm cm).
              {TRANSLATE_MARK("ElementsInfoWindow", "Electrical conductivity"),
-              [](E e) {
-                  return FloatText(e.electricalConductivity, TRANSLATE_MARK("ElementsInfoWindow", "/(Ohm.cm)"), 1e6);
-              },
-              F::ElectricalConductivity},
+              [](E e) { return ValueText(e, F::ElectricalConductivity); }, F::ElectricalConductivity},
              {TRANSLATE_MARK("ElementsInfoWindow", "Thermal conductivity"),
-              [](E e) { return FloatText(e.thermalConductivity, TRANSLATE_MARK("ElementsInfoWindow", "W/(cm.K)")); },
-              F::ThermalConductivity},
-             {TRANSLATE_MARK("ElementsInfoWindow", "Specific heat"),
-              [](E e) { return FloatText(e.specificHeat, TRANSLATE_MARK("ElementsInfoWindow", "J/(g.K)")); },
+              [](E e) { return ValueText(e, F::ThermalConductivity); }, F::ThermalConductivity},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Specific heat"), [](E e) { return ValueText(e, F::SpecificHeat); },
               F::SpecificHeat},
          }},
         {TRANSLATE_MARK("ElementsInfoWindow", "Crystal Structure"),
          {
              {TRANSLATE_MARK("ElementsInfoWindow", "Lattice type"), LatticeText, F::LatticeType},
              {TRANSLATE_MARK("ElementsInfoWindow", "Lattice spacing"),
-              [](E e) { return FloatText(e.latticeSpacing, TRANSLATE_MARK("ElementsInfoWindow", "A")); },
-              F::LatticeSpacing},
+              [](E e) { return ValueText(e, F::LatticeSpacing); }, F::LatticeSpacing},
          }},
         {TRANSLATE_MARK("ElementsInfoWindow", "Neutron Scattering"),
          {
-             // The table holds 10^-12 cm.
              {TRANSLATE_MARK("ElementsInfoWindow", "Coherent scattering length"),
-              [](E e) {
-                  return FloatText(e.coherentScatteringLength, TRANSLATE_MARK("ElementsInfoWindow", "cm"), 1e-12);
-              },
-              F::CoherentScatteringLength},
+              [](E e) { return ValueText(e, F::CoherentScatteringLength); }, F::CoherentScatteringLength},
              {TRANSLATE_MARK("ElementsInfoWindow", "Incoherent cross section"),
-              [](E e) { return FloatText(e.incoherentCrossSection, TRANSLATE_MARK("ElementsInfoWindow", "barn")); },
-              F::IncoherentCrossSection},
+              [](E e) { return ValueText(e, F::IncoherentCrossSection); }, F::IncoherentCrossSection},
              {TRANSLATE_MARK("ElementsInfoWindow", "Absorption @ 1.8A"),
-              [](E e) { return FloatText(e.absorptionCrossSection, TRANSLATE_MARK("ElementsInfoWindow", "barn")); },
-              F::AbsorptionCrossSection},
+              [](E e) { return ValueText(e, F::AbsorptionCrossSection); }, F::AbsorptionCrossSection},
          }},
         {TRANSLATE_MARK("ElementsInfoWindow", "Chemical Properties"),
          {
              {TRANSLATE_MARK("ElementsInfoWindow", "Electroneg. (Allred)"),
-              [](E e) { return FloatText(e.electronegativityAllred, ""); }, F::ElectronegativityAllred},
+              [](E e) { return ValueText(e, F::ElectronegativityAllred); }, F::ElectronegativityAllred},
              {TRANSLATE_MARK("ElementsInfoWindow", "Electroneg. (Pauling)"),
-              [](E e) { return FloatText(e.electronegativityPauling, ""); }, F::ElectronegativityPauling},
+              [](E e) { return ValueText(e, F::ElectronegativityPauling); }, F::ElectronegativityPauling},
              {TRANSLATE_MARK("ElementsInfoWindow", "Electroneg. (Pearson)"),
-              [](E e) { return FloatText(e.electronegativityPearson, TRANSLATE_MARK("ElementsInfoWindow", "eV")); },
-              F::ElectronegativityPearson},
+              [](E e) { return ValueText(e, F::ElectronegativityPearson); }, F::ElectronegativityPearson},
          }},
     };
     return groups;
@@ -373,11 +337,10 @@ void ElementsInfoWindow::BuildHeader(BView* top)
     BStringView* symbol = AddText(box, BRect(24, 7, 54, 25), e.symbol, e, ElementField::Symbol);
     bold.SetSize(SYMBOL_FONT_SIZE);
     symbol->SetFont(&bold);
-    AddText(box, BRect(2, 30, 85, 45), HeaderValue(TRANSLATE_MARK("ElementsInfoWindow", "At. wt:"), e.atomicMass), e,
-            ElementField::AtomicMass);
+    AddText(box, BRect(2, 30, 85, 45), HeaderValue(TRANSLATE_MARK("ElementsInfoWindow", "At. wt:"), e.atomicMass, "%g"),
+            e, ElementField::AtomicMass);
     AddText(box, BRect(2, 45, 85, 60),
-            HeaderValue(TRANSLATE_MARK("ElementsInfoWindow", "dens:"), e.density,
-                        HasGasDensity(e) ? TRANSLATE_MARK("ElementsInfoWindow", "g/l") : ""),
+            HeaderValue(TRANSLATE_MARK("ElementsInfoWindow", "dens:"), e.density, HasGasDensity(e) ? "%g g/l" : "%g"),
             e, ElementField::Density);
 
     BStringView* name = AddText(top, BRect(90, 5, 312, 25), e.name, e, ElementField::Name);
@@ -410,7 +373,8 @@ void ElementsInfoWindow::BuildPropertyList(BView* top)
         list->AddItem(heading);
         // Each row goes directly beneath the heading, so the last one goes first.
         for (auto row = group.rows.rbegin(); row != group.rows.rend(); ++row) {
-            auto* item = new PropertyItem(Translate("ElementsInfoWindow", row->label), row->text(*element).c_str());
+            auto* item = new PropertyItem(Translate("ElementsInfoWindow", row->label),
+                                          ValueInLanguage(row->text(*element)).c_str());
             item->SetToolTip(RowSource(*row, *element).c_str());
             list->AddUnder(item, heading);
         }
@@ -425,8 +389,8 @@ std::string ElementsInfoWindow::HeaderText() const
         {TRANSLATE_MARK("ElementsInfoWindow", "Symbol"), e.symbol},
         {TRANSLATE_MARK("ElementsInfoWindow", "Atomic number"), IntText(e.atomicNumber)},
         {TRANSLATE_MARK("ElementsInfoWindow", "Mass number"), IntText(e.massNumber)},
-        {TRANSLATE_MARK("ElementsInfoWindow", "At. wt"), FloatText(e.atomicMass, "")},
-        {TRANSLATE_MARK("ElementsInfoWindow", "dens"), FloatText(e.density, "")},
+        {TRANSLATE_MARK("ElementsInfoWindow", "At. wt"), FloatText(e.atomicMass, "%g")},
+        {TRANSLATE_MARK("ElementsInfoWindow", "dens"), FloatText(e.density, "%g")},
         {TRANSLATE_MARK("ElementsInfoWindow", "German"), Latin1ToUtf8(e.germanName)},
         {TRANSLATE_MARK("ElementsInfoWindow", "Discovery date"), IntText(e.discoveryYear)},
     };

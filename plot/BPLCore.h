@@ -1,5 +1,5 @@
 // The plotting core: one object holds the whole state of one plot and sends every
-// clipped line it draws to two virtual device operations.
+// clipped line it draws, and every string it strokes, to virtual device operations.
 #pragma once
 
 #include "PLState.h"
@@ -40,6 +40,13 @@ public:
     virtual void device_draw_line(short x1, short y1, short x2, short y2);
     // Draws the connected line through n points, physical coordinates.
     virtual void device_draw_polyline(short* x, short* y, int n);
+    // The string about to be stroked, text escapes included: the left end of its baseline
+    // (physical), its direction (cosine, sine) and its character height in mm. The strokes
+    // follow as lines; the core's own version does nothing.
+    virtual void device_text(int refx, int refy, double cosine, double sine, double heightMm, const char* text)
+    {
+        (void)refx, (void)refy, (void)cosine, (void)sine, (void)heightMm, (void)text;
+    }
 
     // ---- subpages and state (state and transforms) ----
     void pladv(int page);

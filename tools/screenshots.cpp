@@ -12,11 +12,15 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
+#include "MapView.h"
 #include "OrvanelApp.h"
+#include "P_VIZEzor.h"
+#include "PeriodicMapWindow.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 #include "PropertyTable.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -104,6 +108,25 @@ bool ShootGraphWindow(const std::string& path)
     return Save(graph, path);
 }
 
+// Rests the pointer on the plot's point of radon, the density's outlier among the gases at
+// Z 86, until its readout shows.
+bool ShootPlotReadout(const std::string& path)
+{
+    ElementsGraphWindow* graph = KitTesting::NewestWindow<ElementsGraphWindow>();
+    if (graph == nullptr)
+        return false;
+    P_VIZEzor* plot = graph->GraphView()->PlotView();
+    BPoint radon;
+    const bool saved =
+        plot->PointPlace(86, &radon) &&
+        KitTesting::SaveScreenshotWithToolTip(graph, plot, BPoint(std::round(radon.x), std::round(radon.y)), path);
+    if (saved)
+        std::printf("%s\n", path.c_str());
+    else
+        std::fprintf(stderr, "screenshots: cannot save %s\n", path.c_str());
+    return saved;
+}
+
 // Types "Fe" and Enter into the search field: the found button shows the focus mark.
 bool ShootFocusAfterSearch(const std::string& path)
 {
@@ -158,6 +181,28 @@ bool ShootAboutBox(const std::string& path)
     return saved;
 }
 
+// Opens the map from the table's View menu, shows spec, and saves the window; with a focus
+// on Fe and its tooltip when tip is set.
+bool ShootMap(const MapSpec& spec, bool tip, const std::string& path)
+{
+    ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
+    table->Activate();
+    KitTesting::ProcessEvents();
+    KitTesting::PressKey(table, 'm', B_COMMAND_KEY);
+    KitTesting::ProcessEvents();
+    auto* map = KitTesting::NewestWindow<PeriodicMapWindow>();
+    if (map == nullptr)
+        return false;
+    map->ShowMap(spec);
+    KitTesting::ProcessEvents();
+    if (!tip)
+        return Save(map, path);
+    MapCellView* iron = map->Map()->CellOf(26);
+    iron->MakeFocus(true);
+    KitTesting::ProcessEvents();
+    return KitTesting::SaveScreenshotWithToolTip(map, iron, BPoint(17, 10), path);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -177,10 +222,14 @@ int main(int argc, char** argv)
     ok = ShootInfoWindow(26, folder + "/info-fe.png") && ok;
     ok = ShootInfoWindow(118, folder + "/info-uuo.png") && ok;
     ok = ShootGraphWindow(folder + "/graph-window.png") && ok;
+    ok = ShootPlotReadout(folder + "/graph-readout.png") && ok;
     ok = ShootSourceToolTip(94, "Atomic mass number A", folder + "/info-source-tooltip.png") && ok;
     ok = ShootFocusAfterSearch(folder + "/focus-after-search.png") && ok;
     ok = ShootToolTip(folder + "/tooltip.png") && ok;
     ok = ShootMenuFromF10(folder + "/menu-from-f10.png") && ok;
     ok = ShootAboutBox(folder + "/about-box.png") && ok;
+    ok = ShootMap(MapSpec{MapShown::Property, MELTING_POINT}, true, folder + "/map-melting-point.png") && ok;
+    ok = ShootMap(MapSpec{MapShown::State, DENSITY, false, 1000}, false, folder + "/map-state-1000.png") && ok;
+    ok = ShootMap(MapSpec{MapShown::Family}, false, folder + "/map-family.png") && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

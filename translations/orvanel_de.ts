@@ -173,26 +173,6 @@
 <context>
     <name>ElementsInfoWindow</name>
     <message>
-        <source>n/a</source>
-        <translation>k. A.</translation>
-    </message>
-    <message>
-        <source>traces</source>
-        <translation>Spuren</translation>
-    </message>
-    <message>
-        <source>ppm</source>
-        <translation>ppm</translation>
-    </message>
-    <message>
-        <source>g/l</source>
-        <translation>g/l</translation>
-    </message>
-    <message>
-        <source>g/ccm</source>
-        <translation>g/cm³</translation>
-    </message>
-    <message>
         <source>solid</source>
         <translation>fest</translation>
     </message>
@@ -241,32 +221,16 @@
         <translation>Atommasse</translation>
     </message>
     <message>
-        <source>g/gmol</source>
-        <translation>g/mol</translation>
-    </message>
-    <message>
         <source>1st Ionization energy</source>
         <translation>1. Ionisierungsenergie</translation>
-    </message>
-    <message>
-        <source>eV</source>
-        <translation>eV</translation>
     </message>
     <message>
         <source>Atomic volume</source>
         <translation>Atomvolumen</translation>
     </message>
     <message>
-        <source>cm3/gmol</source>
-        <translation>cm³/mol</translation>
-    </message>
-    <message>
         <source>Atomic radius</source>
         <translation>Atomradius</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>Å</translation>
     </message>
     <message>
         <source>Covalent radius</source>
@@ -285,10 +249,6 @@
         <translation>Schmelzpunkt</translation>
     </message>
     <message>
-        <source>K</source>
-        <translation>K</translation>
-    </message>
-    <message>
         <source>Boiling point</source>
         <translation>Siedepunkt</translation>
     </message>
@@ -297,24 +257,12 @@
         <translation>Elektrische Leitfähigkeit</translation>
     </message>
     <message>
-        <source>/(Ohm.cm)</source>
-        <translation>/(Ω·cm)</translation>
-    </message>
-    <message>
         <source>Thermal conductivity</source>
         <translation>Wärmeleitfähigkeit</translation>
     </message>
     <message>
-        <source>W/(cm.K)</source>
-        <translation>W/(cm·K)</translation>
-    </message>
-    <message>
         <source>Specific heat</source>
         <translation>Spezifische Wärme</translation>
-    </message>
-    <message>
-        <source>J/(g.K)</source>
-        <translation>J/(g·K)</translation>
     </message>
     <message>
         <source>Crystal Structure</source>
@@ -337,16 +285,8 @@
         <translation>Kohärente Streulänge</translation>
     </message>
     <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
         <source>Incoherent cross section</source>
         <translation>Inkohärenter Querschnitt</translation>
-    </message>
-    <message>
-        <source>barn</source>
-        <translation>barn</translation>
     </message>
     <message>
         <source>Absorption @ 1.8A</source>
@@ -451,6 +391,14 @@
         <source>No element name %1 founded!</source>
         <translation>Kein Element mit dem Symbol %1 gefunden!</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Periodic Map</source>
+        <translation>Periodenkarte</translation>
+    </message>
 </context>
 <context>
     <name>ImageExport</name>
@@ -461,6 +409,181 @@
     <message>
         <source>Could not save the image.</source>
         <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MapTexts</name>
+    <message>
+        <source>Periodic Map</source>
+        <translation>Periodenkarte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Save map...</source>
+        <translation>Karte speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Zeige:</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>State at a temperature</source>
+        <translation>Zustand bei einer Temperatur</translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation>Eigenschaft:</translation>
+    </message>
+    <message>
+        <source>Log scale</source>
+        <translation>Logarithmisch</translation>
+    </message>
+    <message>
+        <source>Temperature (K):</source>
+        <translation>Temperatur (K):</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>The temperature must be a number from 0 to 6000 K.</source>
+        <translation>Die Temperatur muss eine Zahl von 0 bis 6000 K sein.</translation>
+    </message>
+    <message>
+        <source>Hydrogen and alkali metals</source>
+        <translation>Wasserstoff und Alkalimetalle</translation>
+    </message>
+    <message>
+        <source>Alkaline earth metals</source>
+        <translation>Erdalkalimetalle</translation>
+    </message>
+    <message>
+        <source>Transition metals</source>
+        <translation>Übergangsmetalle</translation>
+    </message>
+    <message>
+        <source>Non-metals and metalloids</source>
+        <translation>Nichtmetalle und Halbmetalle</translation>
+    </message>
+    <message>
+        <source>Other metals</source>
+        <translation>Andere Metalle</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogene</translation>
+    </message>
+    <message>
+        <source>Noble gases</source>
+        <translation>Edelgase</translation>
+    </message>
+    <message>
+        <source>Lanthanides and actinides</source>
+        <translation>Lanthanoide und Actinoide</translation>
+    </message>
+    <message>
+        <source>s block</source>
+        <translation>s-Block</translation>
+    </message>
+    <message>
+        <source>p block</source>
+        <translation>p-Block</translation>
+    </message>
+    <message>
+        <source>d block</source>
+        <translation>d-Block</translation>
+    </message>
+    <message>
+        <source>f block</source>
+        <translation>f-Block</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Flüssig</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gasförmig</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>sublimes</source>
+        <translation>sublimiert</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>&lt;= 0, not on a log scale</source>
+        <translation>&lt;= 0, nicht auf logarithmischer Skala</translation>
+    </message>
+    <message>
+        <source>&lt;= 0</source>
+        <translation>&lt;= 0</translation>
+    </message>
+    <message>
+        <source>State at %1 K</source>
+        <translation>Zustand bei %1 K</translation>
+    </message>
+    <message>
+        <source> at %1 K</source>
+        <translation> bei %1 K</translation>
+    </message>
+    <message>
+        <source>, sublimes at %1 K</source>
+        <translation>, sublimiert bei %1 K</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
     </message>
 </context>
 <context>
@@ -505,6 +628,45 @@ Lizenz: GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
+    <name>OutputFormats</name>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-Bild</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-Bild</translation>
+    </message>
+    <message>
+        <source>BMP image</source>
+        <translation>BMP-Bild</translation>
+    </message>
+    <message>
+        <source>PPM image</source>
+        <translation>PPM-Bild</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>SVG-Bild</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+</context>
+<context>
     <name>P_VIZEzor</name>
     <message>
         <source>Choose a property to plot...</source>
@@ -542,6 +704,24 @@ Lizenz: GPL-3.0-or-later</translation>
         <source> Marked: %1.</source>
         <translation> Markiert: %1.</translation>
     </message>
+    <message>
+        <source>. Point %1 of %2</source>
+        <translation>. Punkt %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2), Z %3
+%4: %5</source>
+        <translation>%1 (%2), Z %3
+%4: %5</translation>
+    </message>
+    <message>
+        <source>%1 value ≤ 0 not shown</source>
+        <translation>%1 Wert ≤ 0 nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 values ≤ 0 not shown</source>
+        <translation>%1 Werte ≤ 0 nicht gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>PropertyListView</name>
@@ -571,10 +751,6 @@ Lizenz: GPL-3.0-or-later</translation>
     <message>
         <source>Atomic volume</source>
         <translation>Atomvolumen</translation>
-    </message>
-    <message>
-        <source>Atomic volume (A)</source>
-        <translation>Atomvolumen (Å)</translation>
     </message>
     <message>
         <source>Atomic radius</source>
@@ -712,6 +888,10 @@ Lizenz: GPL-3.0-or-later</translation>
         <source>Electronegativity (Pearson)</source>
         <translation>Elektronegativität (Pearson)</translation>
     </message>
+    <message>
+        <source>Atomic volume (cm#u3#d/gmol)</source>
+        <translation>Atomvolumen (cm#u3#d/mol)</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -766,18 +946,6 @@ Lizenz: GPL-3.0-or-later</translation>
 </context>
 <context>
     <name>TranslatorSavePanel</name>
-    <message>
-        <source>SVG image</source>
-        <translation>SVG-Bild</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>PDF-Dokument</translation>
-    </message>
-    <message>
-        <source>CSV table</source>
-        <translation>CSV-Tabelle</translation>
-    </message>
     <message>
         <source>Translator Settings</source>
         <translation>Einstellungen des Formats</translation>
@@ -888,6 +1056,77 @@ Lizenz: GPL-3.0-or-later</translation>
     <message>
         <source>between Pr and Pm on the same scale</source>
         <translation>zwischen Pr und Pm auf derselben Skala</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>g/gmol</source>
+        <translation>g/mol</translation>
+    </message>
+    <message>
+        <source>eV</source>
+        <translation>eV</translation>
+    </message>
+    <message>
+        <source>cm3/gmol</source>
+        <translation>cm³/mol</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>Å</translation>
+    </message>
+    <message>
+        <source>g/l</source>
+        <translation>g/l</translation>
+    </message>
+    <message>
+        <source>g/ccm</source>
+        <translation>g/cm³</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>/(Ohm.cm)</source>
+        <translation>/(Ω·cm)</translation>
+    </message>
+    <message>
+        <source>W/(cm.K)</source>
+        <translation>W/(cm·K)</translation>
+    </message>
+    <message>
+        <source>J/(g.K)</source>
+        <translation>J/(g·K)</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>barn</source>
+        <translation>barn</translation>
+    </message>
+    <message>
+        <source>10^6/(Ohm.cm)</source>
+        <translation>10^6/(Ω·cm)</translation>
+    </message>
+    <message>
+        <source>10^-12 cm</source>
+        <translation>10^-12 cm</translation>
     </message>
 </context>
 </TS>

@@ -173,26 +173,6 @@
 <context>
     <name>ElementsInfoWindow</name>
     <message>
-        <source>n/a</source>
-        <translation>n.d.</translation>
-    </message>
-    <message>
-        <source>traces</source>
-        <translation>traces</translation>
-    </message>
-    <message>
-        <source>ppm</source>
-        <translation>ppm</translation>
-    </message>
-    <message>
-        <source>g/l</source>
-        <translation>g/L</translation>
-    </message>
-    <message>
-        <source>g/ccm</source>
-        <translation>g/cm³</translation>
-    </message>
-    <message>
         <source>solid</source>
         <translation>solide</translation>
     </message>
@@ -241,32 +221,16 @@
         <translation>Masse atomique</translation>
     </message>
     <message>
-        <source>g/gmol</source>
-        <translation>g/mol</translation>
-    </message>
-    <message>
         <source>1st Ionization energy</source>
         <translation>1re énergie d’ionisation</translation>
-    </message>
-    <message>
-        <source>eV</source>
-        <translation>eV</translation>
     </message>
     <message>
         <source>Atomic volume</source>
         <translation>Volume atomique</translation>
     </message>
     <message>
-        <source>cm3/gmol</source>
-        <translation>cm³/mol</translation>
-    </message>
-    <message>
         <source>Atomic radius</source>
         <translation>Rayon atomique</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>Å</translation>
     </message>
     <message>
         <source>Covalent radius</source>
@@ -285,10 +249,6 @@
         <translation>Point de fusion</translation>
     </message>
     <message>
-        <source>K</source>
-        <translation>K</translation>
-    </message>
-    <message>
         <source>Boiling point</source>
         <translation>Point d’ébullition</translation>
     </message>
@@ -297,24 +257,12 @@
         <translation>Conductivité électrique</translation>
     </message>
     <message>
-        <source>/(Ohm.cm)</source>
-        <translation>/(Ω·cm)</translation>
-    </message>
-    <message>
         <source>Thermal conductivity</source>
         <translation>Conductivité thermique</translation>
     </message>
     <message>
-        <source>W/(cm.K)</source>
-        <translation>W/(cm·K)</translation>
-    </message>
-    <message>
         <source>Specific heat</source>
         <translation>Chaleur massique</translation>
-    </message>
-    <message>
-        <source>J/(g.K)</source>
-        <translation>J/(g·K)</translation>
     </message>
     <message>
         <source>Crystal Structure</source>
@@ -337,16 +285,8 @@
         <translation>Longueur de diffusion cohérente</translation>
     </message>
     <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
         <source>Incoherent cross section</source>
         <translation>Section efficace incohérente</translation>
-    </message>
-    <message>
-        <source>barn</source>
-        <translation>barn</translation>
     </message>
     <message>
         <source>Absorption @ 1.8A</source>
@@ -451,6 +391,14 @@
         <source>No element name %1 founded!</source>
         <translation>Aucun élément de symbole %1 !</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Periodic Map</source>
+        <translation>Carte périodique</translation>
+    </message>
 </context>
 <context>
     <name>ImageExport</name>
@@ -461,6 +409,181 @@
     <message>
         <source>Could not save the image.</source>
         <translation>Impossible d’enregistrer l’image.</translation>
+    </message>
+</context>
+<context>
+    <name>MapTexts</name>
+    <message>
+        <source>Periodic Map</source>
+        <translation>Carte périodique</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Save map...</source>
+        <translation>Enregistrer la carte...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Voir :</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>State at a temperature</source>
+        <translation>État à une température</translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation>Propriété :</translation>
+    </message>
+    <message>
+        <source>Log scale</source>
+        <translation>Logarithmique</translation>
+    </message>
+    <message>
+        <source>Temperature (K):</source>
+        <translation>Temp. (K) :</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>The temperature must be a number from 0 to 6000 K.</source>
+        <translation>La température doit être un nombre de 0 à 6000 K.</translation>
+    </message>
+    <message>
+        <source>Hydrogen and alkali metals</source>
+        <translation>Hydrogène et métaux alcalins</translation>
+    </message>
+    <message>
+        <source>Alkaline earth metals</source>
+        <translation>Métaux alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Transition metals</source>
+        <translation>Métaux de transition</translation>
+    </message>
+    <message>
+        <source>Non-metals and metalloids</source>
+        <translation>Non-métaux et métalloïdes</translation>
+    </message>
+    <message>
+        <source>Other metals</source>
+        <translation>Autres métaux</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogènes</translation>
+    </message>
+    <message>
+        <source>Noble gases</source>
+        <translation>Gaz nobles</translation>
+    </message>
+    <message>
+        <source>Lanthanides and actinides</source>
+        <translation>Lanthanides et actinides</translation>
+    </message>
+    <message>
+        <source>s block</source>
+        <translation>bloc s</translation>
+    </message>
+    <message>
+        <source>p block</source>
+        <translation>bloc p</translation>
+    </message>
+    <message>
+        <source>d block</source>
+        <translation>bloc d</translation>
+    </message>
+    <message>
+        <source>f block</source>
+        <translation>bloc f</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solide</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gazeux</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>sublimes</source>
+        <translation>se sublime</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>sans valeur</translation>
+    </message>
+    <message>
+        <source>&lt;= 0, not on a log scale</source>
+        <translation>&lt;= 0, hors échelle logarithmique</translation>
+    </message>
+    <message>
+        <source>&lt;= 0</source>
+        <translation>&lt;= 0</translation>
+    </message>
+    <message>
+        <source>State at %1 K</source>
+        <translation>État à %1 K</translation>
+    </message>
+    <message>
+        <source> at %1 K</source>
+        <translation> à %1 K</translation>
+    </message>
+    <message>
+        <source>, sublimes at %1 K</source>
+        <translation>, se sublime à %1 K</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
@@ -505,6 +628,45 @@ Licence : GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
+    <name>OutputFormats</name>
+    <message>
+        <source>PNG image</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>Image JPEG</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>Image WebP</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>Image TIFF</translation>
+    </message>
+    <message>
+        <source>BMP image</source>
+        <translation>Image BMP</translation>
+    </message>
+    <message>
+        <source>PPM image</source>
+        <translation>Image PPM</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <translation>Image SVG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>Tableau CSV</translation>
+    </message>
+</context>
+<context>
     <name>P_VIZEzor</name>
     <message>
         <source>Choose a property to plot...</source>
@@ -542,6 +704,24 @@ Licence : GPL-3.0-or-later</translation>
         <source> Marked: %1.</source>
         <translation> Marqués : %1.</translation>
     </message>
+    <message>
+        <source>. Point %1 of %2</source>
+        <translation>. Point %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2), Z %3
+%4: %5</source>
+        <translation>%1 (%2), Z %3
+%4 : %5</translation>
+    </message>
+    <message>
+        <source>%1 value ≤ 0 not shown</source>
+        <translation>%1 valeur ≤ 0 non affichée</translation>
+    </message>
+    <message>
+        <source>%1 values ≤ 0 not shown</source>
+        <translation>%1 valeurs ≤ 0 non affichées</translation>
+    </message>
 </context>
 <context>
     <name>PropertyListView</name>
@@ -571,10 +751,6 @@ Licence : GPL-3.0-or-later</translation>
     <message>
         <source>Atomic volume</source>
         <translation>Volume atomique</translation>
-    </message>
-    <message>
-        <source>Atomic volume (A)</source>
-        <translation>Volume atomique (Å)</translation>
     </message>
     <message>
         <source>Atomic radius</source>
@@ -712,6 +888,10 @@ Licence : GPL-3.0-or-later</translation>
         <source>Electronegativity (Pearson)</source>
         <translation>Électronégativité (Pearson)</translation>
     </message>
+    <message>
+        <source>Atomic volume (cm#u3#d/gmol)</source>
+        <translation>Volume atomique (cm#u3#d/mol)</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -766,18 +946,6 @@ Licence : GPL-3.0-or-later</translation>
 </context>
 <context>
     <name>TranslatorSavePanel</name>
-    <message>
-        <source>SVG image</source>
-        <translation>Image SVG</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>Document PDF</translation>
-    </message>
-    <message>
-        <source>CSV table</source>
-        <translation>Tableau CSV</translation>
-    </message>
     <message>
         <source>Translator Settings</source>
         <translation>Réglages du format</translation>
@@ -888,6 +1056,77 @@ Licence : GPL-3.0-or-later</translation>
     <message>
         <source>between Pr and Pm on the same scale</source>
         <translation>entre Pr et Pm sur la même échelle</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>traces</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>g/gmol</source>
+        <translation>g/mol</translation>
+    </message>
+    <message>
+        <source>eV</source>
+        <translation>eV</translation>
+    </message>
+    <message>
+        <source>cm3/gmol</source>
+        <translation>cm³/mol</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>Å</translation>
+    </message>
+    <message>
+        <source>g/l</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
+        <source>g/ccm</source>
+        <translation>g/cm³</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>/(Ohm.cm)</source>
+        <translation>/(Ω·cm)</translation>
+    </message>
+    <message>
+        <source>W/(cm.K)</source>
+        <translation>W/(cm·K)</translation>
+    </message>
+    <message>
+        <source>J/(g.K)</source>
+        <translation>J/(g·K)</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>barn</source>
+        <translation>barn</translation>
+    </message>
+    <message>
+        <source>10^6/(Ohm.cm)</source>
+        <translation>10^6/(Ω·cm)</translation>
+    </message>
+    <message>
+        <source>10^-12 cm</source>
+        <translation>10^-12 cm</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,7 @@ void UpdateDrawDensity(benchmark::State& state)
     P_VIZEzor plot(PLOT_FRAME, 1);
     BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
-    plot.logScale = state.range(0) != 0;
+    plot.SetLogScale(state.range(0) != 0);
     for (auto _ : state)
         plot.UpdateDraw();
 }
@@ -72,7 +72,7 @@ void SameSegmentsStraightIntoPixels(benchmark::State& state)
     KitTesting::InitToolkit();
     RecordingPlot plot(PLOT_FRAME, 1);
     BMessage density(PropertyCode(DENSITY));
-    plot.logScale = state.range(0) != 0;
+    plot.SetLogScale(state.range(0) != 0);
     plot.MessageReceived(&density);
     plot.segments.clear();
     plot.UpdateDraw();
@@ -111,7 +111,7 @@ void WritePlotInMemory(benchmark::State& state, uint32 format, int32 scale)
     size_t bytes = 0;
     for (auto _ : state) {
         BMallocIO out;
-        plot.WritePlot(png, format, scale, &out);
+        WriteFigure(PlotFigure(plot.Spec()), format, png, scale, &out);
         bytes = out.BufferLength();
     }
     state.counters["bytes"] = double(bytes);
@@ -140,7 +140,7 @@ void SaveGraphPng(benchmark::State& state)
     confirmation.AddRef("directory", &directory);
     confirmation.AddString("name", "graph.png");
     for (auto _ : state)
-        plot.SaveImage(&confirmation);
+        SaveFigure(PlotFigure(plot.Spec()), &confirmation);
     state.counters["bytes"] = double(std::filesystem::file_size(folder + "/graph.png"));
     std::filesystem::remove_all(folder);
 }

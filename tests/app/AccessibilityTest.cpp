@@ -29,12 +29,12 @@ std::vector<std::string> ChildNames(const AccessibleNode& node)
     return names;
 }
 
-// The menu bar's one title, and the items of the menu under it.
+// The menu bar's titles, File and View, and the items of the File menu.
 void ExpectMenu(const AccessibleNode& tree, const std::vector<std::string>& items)
 {
     const std::vector<const AccessibleNode*> bars = tree.FindAll("menu bar");
     ASSERT_EQ(bars.size(), 1u);
-    ASSERT_EQ(ChildNames(*bars[0]), std::vector<std::string>{"File"});
+    ASSERT_EQ(ChildNames(*bars[0]), (std::vector<std::string>{"File", "View"}));
     const AccessibleNode& title = bars[0]->children[0];
     EXPECT_EQ(title.role, "menu item");
     ASSERT_EQ(title.children.size(), 1u);

@@ -127,7 +127,7 @@ TEST_F(PlotCommandTest, ErrorsAreOneLineNamingWhatIsAcceptedAndWriteNothing)
         if (!row.line.empty())
             EXPECT_EQ(outcome.err, "orvanel: " + row.line + "\n");
         else
-            EXPECT_EQ(outcome.err, "orvanel: --log needs --plot PROPERTY; see 'orvanel --help'.\n");
+            EXPECT_EQ(outcome.err, "orvanel: --log needs --plot PROPERTY or --map WHAT; see 'orvanel --help'.\n");
         EXPECT_EQ(EntriesOf(folder), std::set<std::string>{"density.png"}) << "nothing written";
         EXPECT_TRUE(fs::is_empty(folder / "density.png"));
     }
@@ -191,7 +191,11 @@ TEST_F(PlotCommandTest, AllWritesOneFilePerPropertyNamedByItsKey)
             arguments.push_back("--log");
         const Outcome outcome = RunWith(arguments);
         EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.err, "");
+        // The values a log axis leaves out are counted in one note, which is no error.
+        EXPECT_EQ(outcome.err, std::string(axis) == "log"
+                                   ? "orvanel: on the log axis, coherent-scattering-length: 6 values ≤ 0 not shown; "
+                                     "incoherent-cross-section: 10 values ≤ 0 not shown\n"
+                                   : "");
         std::set<std::string> expected;
         for (const PlotProperty& property : PROPERTY_TABLE)
             expected.insert(std::string(property.key) + ".png");

@@ -141,7 +141,7 @@ TEST_F(PlotPixelsTest, GoldenDensityLinear)
 
 TEST_F(PlotPixelsTest, GoldenDensityLog)
 {
-    plot.logScale = true;
+    plot.SetLogScale(true);
     Plot(PropertyCode(DENSITY));
     ExpectGolden("density-log.png");
 }
@@ -185,7 +185,7 @@ const PictureCase PICTURES[] = {
     {"density", [](P_VIZEzor& p) { Choose(p, PropertyCode(DENSITY)); }},
     {"density log",
      [](P_VIZEzor& p) {
-         p.logScale = true;
+         p.SetLogScale(true);
          Choose(p, PropertyCode(DENSITY));
      }},
     // The second plot's labels sit against the standard viewport the first one left.
