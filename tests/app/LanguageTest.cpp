@@ -18,8 +18,12 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
+#include "MapModel.h"
+#include "MapSpec.h"
+#include "MapView.h"
 #include "OrvanelApp.h"
 #include "P_VIZEzor.h"
+#include "PeriodicMapWindow.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 #include "PropertyTable.h"
@@ -59,6 +63,11 @@ struct LanguageTexts {
     const char* propertyAlert;
     const char* densityItem;
     const char* axisInDescription;
+    // Periodic map.
+    const char* mapShowLabel;
+    const char* mapStateHeading; // at 1000 K
+    const char* mapNobleGases;
+    const char* mapTemperatureAlert;
     // Save panel: the plot's own labels and the toolkit's own buttons.
     const char* formatLabel;
     const char* settingsButton;
@@ -85,6 +94,10 @@ const LanguageTexts LANGUAGES[] = {
      "Choose a property to plot first!",
      "Density",
      "X axis, Atomic number Z, from -5 to 125",
+     "Show:",
+     "State at 1000 K",
+     "Noble gases",
+     "The temperature must be a number from 0 to 6000 K.",
      "Format:",
      "Settings...",
      "Save",
@@ -107,6 +120,10 @@ const LanguageTexts LANGUAGES[] = {
      "Wählen Sie zuerst eine Eigenschaft!",
      "Dichte",
      "X-Achse, Ordnungszahl Z, von -5 bis 125",
+     "Zeige:",
+     "Zustand bei 1000 K",
+     "Edelgase",
+     "Die Temperatur muss eine Zahl von 0 bis 6000 K sein.",
      "Format:",
      "Einstellungen...",
      "Speichern",
@@ -129,6 +146,10 @@ const LanguageTexts LANGUAGES[] = {
      "Choisissez d’abord une propriété !",
      "Masse volumique",
      "axe X, Numéro atomique Z, de -5 à 125",
+     "Voir :",
+     "État à 1000 K",
+     "Gaz nobles",
+     "La température doit être un nombre de 0 à 6000 K.",
      "Format :",
      "Réglages...",
      "Enregistrer",
@@ -259,6 +280,39 @@ TEST_P(Languages, GraphWindowShowsItsTexts)
     const std::string description = graph->GraphView()->PlotView()->Description();
     EXPECT_NE(description.find(texts.axisInDescription), std::string::npos) << description;
     EXPECT_EQ(ClippedTexts(graph), std::vector<std::string>());
+}
+
+TEST_P(Languages, MapWindowShowsItsTexts)
+{
+    const LanguageTexts& texts = GetParam();
+    AlertRecorder alerts;
+    OrvanelApp app;
+    BMessage open(MSG_OPEN_MAP);
+    app.MessageReceived(&open);
+    ProcessEvents();
+    PeriodicMapWindow* map = NewestWindow<PeriodicMapWindow>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_STREQ(dynamic_cast<BMenuField*>(map->FindView("ShowField"))->Label(), texts.mapShowLabel);
+    // Each choice, with its own controls and legend.
+    for (const MapSpec& spec : {MapSpec{MapShown::Property, MELTING_POINT}, MapSpec{MapShown::Family},
+                                MapSpec{MapShown::Block}, MapSpec{MapShown::State, DENSITY, false, 1000}}) {
+        map->ShowMap(spec);
+        ProcessEvents();
+        EXPECT_EQ(ClippedTexts(map), std::vector<std::string>()) << int(spec.shown);
+    }
+    EXPECT_EQ(map->Map()->Model().heading, texts.mapStateHeading);
+    map->ShowMap(MapSpec{MapShown::Family});
+    const std::vector<MapLegendEntry>& legend = map->Map()->Model().entries;
+    EXPECT_TRUE(std::ranges::any_of(legend, [&](const MapLegendEntry& e) { return e.name == texts.mapNobleGases; }));
+
+    map->ShowMap(MapSpec{MapShown::State, DENSITY, false, 1000});
+    auto* temperature = dynamic_cast<BTextControl*>(map->FindView("TemperatureField"));
+    ASSERT_NE(temperature, nullptr);
+    temperature->SetText("");
+    TypeText(temperature, "7000");
+    PressEnter(temperature);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].text, texts.mapTemperatureAlert);
 }
 
 TEST_P(Languages, SavePanelShowsItsAndTheToolkitsTexts)
