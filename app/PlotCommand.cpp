@@ -1,21 +1,23 @@
-// PlotCommand: every argument is checked before anything is drawn or written, so an error
-// leaves the file system as it was.
+// PlotCommand: parse, check, plan, write. Every argument is read and checked, and every target
+// looked at, before anything is drawn or written, so an error leaves the file system as it was.
 #include "PlotCommand.h"
 
 #include "BMallocIO.h"
-#include "Catalogue.h"
+#include "BPLCore.h"
 #include "ElementData.h"
-#include "ImageExport.h"
 #include "MapDrawing.h"
+#include "NewNames.h"
 #include "OutputFormats.h"
 #include "PlotSpec.h"
 #include "PropertyTable.h"
+#include "SaveFiles.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -24,20 +26,45 @@ namespace {
 
 constexpr const char* PROGRAM = "orvanel";
 constexpr int STATUS_OK = 0;
-constexpr int STATUS_FAILED = 1; // a check passed, then the writing failed
+constexpr int STATUS_FAILED = 1; // a check passed, then the drawing or writing failed
 constexpr int STATUS_USAGE = 2;
+constexpr const char* DEFAULT_FORMAT = "png";
+
+// What the options ask for, read and checked.
+struct PlotRequest {
+    bool all = false;
+    int32 property = NO_PROPERTY; // the one property, unless all
+    bool logScale = false;
+    std::vector<int32> marks;
+    std::vector<std::string> markSymbols; // as typed, for the messages
+    const OutputFormat* format = nullptr;
+    int32 scale = 1;
+    std::string output;
+};
+
+// One file to write: the picture, and where. The picture is the plot of spec unless figure
+// names another (the periodic map).
+struct Job {
+    PlotSpec spec;
+    SaveTarget target;
+    bool toStandardOutput = false;
+    std::shared_ptr<const Figure> figure = nullptr;
+};
+
+// A line for standard error; nullopt when all is well.
+using Problem = std::optional<std::string>;
+
+int Error(const std::string& line)
+{
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, line.c_str());
+    return STATUS_USAGE;
+}
 
 std::string Printed(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
-}
-
-int Error(const std::string& line)
-{
-    std::fprintf(stderr, "%s: %s\n", PROGRAM, line.c_str());
-    return STATUS_USAGE;
 }
 
 std::string FormatNames()
@@ -64,15 +91,20 @@ int32 FindProperty(const std::string& name)
         if (name == PROPERTY_TABLE[n].key || name == PROPERTY_TABLE[n].menuLabel)
             return n;
     }
-    return -1;
+    return NO_PROPERTY;
 }
 
-// The atomic number of a symbol, written as the periodic table shows it; 0 for none.
+// The atomic number of a symbol, written as the periodic table shows it or, for 110 to 118,
+// as they are named now (Ds to Og); 0 for none.
 int32 FindElement(const std::string& symbol)
 {
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         if (symbol == Property[i].symbol)
             return Property[i].atomicNumber;
+    }
+    for (const NewName& named : NewNames) {
+        if (symbol == named.symbol)
+            return named.atomicNumber;
     }
     return 0;
 }
@@ -90,12 +122,235 @@ bool IsDirectory(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// One file to write: the property, and where.
-struct Job {
-    int32 property = 0;
-    std::string folder;
-    std::string name; // empty: standard output
-};
+// ---- parse: the options into a request, each value checked on its own ----
+
+// --format (else the output's extension, else PNG) and --scale.
+Problem ParseFormat(const PlotOptions& options, PlotRequest* request)
+{
+    std::string formatName = options.format;
+    if (formatName.empty()) {
+        const OutputFormat* byExtension =
+            request->all ? nullptr : FindOutputFormatByExtension(Extension(options.output));
+        formatName = byExtension != nullptr ? byExtension->key : DEFAULT_FORMAT;
+    }
+    request->format = FindOutputFormatByKey(formatName);
+    if (request->format == nullptr)
+        return "unknown format '" + formatName + "'; formats are " + FormatNames();
+
+    const std::string& scaleText = options.scale;
+    request->scale =
+        scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE ? scaleText[0] - '0' : 0;
+    if (request->scale == 0)
+        return "scale '" + scaleText + "' is not one of 1, 2, 3, 4";
+    return std::nullopt;
+}
+
+Problem Parse(const PlotOptions& options, PlotRequest* request)
+{
+    request->all = options.property == "all";
+    request->property = request->all ? NO_PROPERTY : FindProperty(options.property);
+    if (!request->all && request->property == NO_PROPERTY)
+        return "unknown property '" + options.property + "'; properties are " + PropertyKeys() +
+               ", or their menu labels (see --list-properties)";
+
+    if (options.output.empty())
+        return std::string("--plot needs --output ") + (request->all ? "FOLDER" : "FILE, or - for standard output");
+    if (request->all && options.output == "-")
+        return std::string("--plot all writes one file per property; --output must name a folder, not -");
+    request->output = options.output;
+
+    if (const Problem problem = ParseFormat(options, request); problem)
+        return problem;
+
+    request->logScale = options.logScale;
+    for (size_t start = 0; !options.marks.empty() && start <= options.marks.size();) {
+        const size_t comma = std::min(options.marks.find(',', start), options.marks.size());
+        const std::string symbol = options.marks.substr(start, comma - start);
+        const int32 z = FindElement(symbol);
+        if (z == 0)
+            return "unknown element '" + symbol + "' in --mark; elements go by their symbols, H to Og " +
+                   "(110 to 118 also as Uun to Uuo), separated by commas (Fe,Au)";
+        request->marks.push_back(z);
+        request->markSymbols.push_back(symbol);
+        start = comma + 1;
+    }
+    return std::nullopt;
+}
+
+// ---- check: the values against each other ----
+
+// One plot asked for: a mark it cannot show is an error. With all, such a mark is left off
+// that property's plot, as the graph window does.
+Problem CheckMarks(const PlotRequest& request)
+{
+    if (request.all)
+        return std::nullopt;
+    const PlotProperty& property = PROPERTY_TABLE[request.property];
+    for (size_t i = 0; i < request.marks.size(); ++i) {
+        const int32 z = request.marks[i];
+        if (HasHeight(request.property, z, request.logScale))
+            continue;
+        const double value = ElementValue(request.property, z);
+        if (value == MISSING_VALUE)
+            return request.markSymbols[i] + " has no value of " + property.key + " to mark";
+        return request.markSymbols[i] + " has " + property.key + " " + Printed(value) +
+               ", which a log axis cannot plot: it takes values above 0";
+    }
+    return std::nullopt;
+}
+
+// ---- plan: the pictures and where each goes, every target looked at ----
+
+// The picture of one property as the graph window shows it after its first plot: labels
+// centred under the box.
+PlotSpec SpecOf(const PlotRequest& request, int32 property)
+{
+    PlotSpec spec;
+    spec.property = property;
+    spec.logScale = request.logScale;
+    // A mark without a height on this property's plot draws nothing, as in the window.
+    for (int32 z : request.marks) {
+        if (HasHeight(property, z, request.logScale))
+            spec.marks.push_back(z);
+    }
+    return spec;
+}
+
+// The file that --output names for one plot, looked at but not touched.
+SaveTarget OutputTarget(const std::string& output)
+{
+    const size_t slash = output.rfind('/');
+    SaveTarget target = ClassifyTarget(slash == std::string::npos ? "." : (slash == 0 ? "/" : output.substr(0, slash)),
+                                       slash == std::string::npos ? output : output.substr(slash + 1));
+    target.path = output;
+    return target;
+}
+
+Problem Plan(const PlotRequest& request, std::vector<Job>* jobs)
+{
+    if (request.all) {
+        if (!IsDirectory(request.output))
+            return "no folder '" + request.output + "' to write into; --plot all needs an existing folder";
+        for (int32 n = 0; n < PROPERTY_COUNT; ++n)
+            jobs->push_back({SpecOf(request, n), ClassifyTarget(request.output, std::string(PROPERTY_TABLE[n].key) +
+                                                                                    "." + request.format->key)});
+    } else if (request.output == "-") {
+        jobs->push_back({SpecOf(request, request.property), {}, true});
+    } else {
+        jobs->push_back({SpecOf(request, request.property), OutputTarget(request.output)});
+    }
+    for (const Job& job : *jobs) {
+        if (!job.toStandardOutput && job.target.kind == TargetKind::Refused)
+            return "cannot write '" + job.target.path + "': " + job.target.refusal;
+    }
+    return std::nullopt;
+}
+
+// ---- write: every file beside its target, then all in place together ----
+
+// The line and status of a save that failed after every check passed.
+int SaveFailure(const SaveResult& result)
+{
+    if (result.outcome == SaveOutcome::CannotCreate)
+        return Error("cannot create '" + result.path + "': " + result.reason +
+                     "; --output takes a file in an existing, writable folder, or - for standard output");
+    std::fprintf(stderr, "%s: could not write '%s': %s\n", PROGRAM, result.path.c_str(), result.reason.c_str());
+    return STATUS_FAILED;
+}
+
+int Write(const PlotRequest& request, const std::vector<Job>& jobs)
+{
+    // A plot without its font would be a frame without points or labels: a broken install,
+    // which fails whatever the format.
+    if (const std::string fault = BPLCore::FontSetFault(0); !fault.empty()) {
+        std::fprintf(stderr, "%s: cannot draw the plot: %s\n", PROGRAM, fault.c_str());
+        return STATUS_FAILED;
+    }
+    // A failure leaves none of the files new or changed.
+    PendingSaves saves;
+    for (const Job& job : jobs) {
+        const PlotFigure plot(job.spec);
+        const Figure& figure = job.figure ? *job.figure : plot;
+        const auto write = [&](BPositionIO* out) {
+            return WriteFigure(figure, request.format->type, PLOT_OWN_FORMAT, request.scale, out);
+        };
+        if (job.toStandardOutput) {
+            BMallocIO bytes;
+            if (write(&bytes) != B_OK ||
+                std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) != bytes.BufferLength() ||
+                std::fflush(stdout) != 0) {
+                std::fprintf(stderr, "%s: could not write the plot to standard output\n", PROGRAM);
+                return STATUS_FAILED;
+            }
+            continue;
+        }
+        if (const SaveResult added = saves.Add(job.target, write); added.outcome != SaveOutcome::Saved)
+            return SaveFailure(added);
+    }
+    if (const SaveResult committed = saves.Commit(); committed.outcome != SaveOutcome::Saved)
+        return SaveFailure(committed);
+    return STATUS_OK;
+}
+
+// ---- the periodic map: what it shows, read and checked like a plot's options ----
+
+// The map's kind, property and temperature; nullopt when --map reads well.
+Problem ParseMap(const PlotOptions& options)
+{
+    const std::string& what = options.map;
+    const bool property = FindProperty(what) != NO_PROPERTY;
+    if (what != "family" && what != "block" && what != "state" && !property)
+        return "unknown map '" + what + "'; --map takes family, block, state, or a property: " +
+               PropertyKeys().substr(std::string("all, ").size()) + ", or their menu labels";
+    if (!options.marks.empty())
+        return std::string("--mark marks the graph of --plot; the map shows every element");
+    if (options.logScale && !property)
+        return "--log colours a property's map; it does not apply to --map " + what;
+    if (!options.temperature.empty()) {
+        if (what != "state")
+            return std::string("--temperature sets the state map's temperature; it needs --map state");
+        const char* text = options.temperature.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const double kelvin = std::strtod(text, &end);
+        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(kelvin) || kelvin < LOWEST_MAP_TEMPERATURE ||
+            kelvin > HIGHEST_MAP_TEMPERATURE)
+            return "temperature '" + options.temperature + "' is not a number of kelvin from 0 to 6000";
+    }
+    if (options.output.empty())
+        return std::string("--map needs --output FILE, or - for standard output");
+    return std::nullopt;
+}
+
+// The MapSpec of options that ParseMap accepted.
+void ReadMap(const PlotOptions& options, MapSpec* spec)
+{
+    const std::string& what = options.map;
+    if (what == "family")
+        spec->shown = MapShown::Family;
+    else if (what == "block")
+        spec->shown = MapShown::Block;
+    else if (what == "state")
+        spec->shown = MapShown::State;
+    else
+        spec->shown = MapShown::Property, spec->property = PlotPropertyIndex(FindProperty(what));
+    spec->logScale = options.logScale;
+    if (!options.temperature.empty())
+        spec->temperature = std::strtod(options.temperature.c_str(), nullptr);
+}
+
+// One note on standard error of the values the log axes leave out; not an error.
+void NoteHiddenValues(const std::vector<Job>& jobs)
+{
+    std::string hidden;
+    for (const Job& job : jobs) {
+        if (const int32 count = LayoutOf(job.spec).hiddenCount; count > 0)
+            hidden += (hidden.empty() ? "" : "; ") + std::string(PROPERTY_TABLE[job.spec.property].key) + ": " +
+                      HiddenValuesText(count);
+    }
+    if (!hidden.empty())
+        std::fprintf(stderr, "%s: on the log axis, %s\n", PROGRAM, hidden.c_str());
+}
 
 } // namespace
 
@@ -117,199 +372,37 @@ int ListFormats()
 
 int RunPlot(const PlotOptions& options)
 {
-    // The labels in the user's language, as the window draws them; the data stay in C.
-    UseLanguage();
-    const bool all = options.property == "all";
-    const int32 property = all ? -1 : FindProperty(options.property);
-    if (!all && property < 0)
-        return Error("unknown property '" + options.property + "'; properties are " + PropertyKeys() +
-                     ", or their menu labels (see --list-properties)");
-
-    if (options.output.empty())
-        return Error(std::string("--plot needs --output ") + (all ? "FOLDER" : "FILE, or - for standard output"));
-    if (all && options.output == "-")
-        return Error("--plot all writes one file per property; --output must name a folder, not -");
-
-    std::string formatName = options.format;
-    const OutputFormat* byExtension = all ? nullptr : FindOutputFormatByExtension(Extension(options.output));
-    if (formatName.empty())
-        formatName = byExtension != nullptr ? byExtension->key : "png";
-    const OutputFormat* format = FindOutputFormatByKey(formatName);
-    if (format == nullptr)
-        return Error("unknown format '" + formatName + "'; formats are " + FormatNames());
-
-    const std::string& scaleText = options.scale;
-    const int32 scale =
-        scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE ? scaleText[0] - '0' : 0;
-    if (scale == 0)
-        return Error("scale '" + scaleText + "' is not one of 1, 2, 3, 4");
-
-    std::vector<int32> marks;
-    for (size_t start = 0; !options.marks.empty() && start <= options.marks.size();) {
-        const size_t comma = std::min(options.marks.find(',', start), options.marks.size());
-        const std::string symbol = options.marks.substr(start, comma - start);
-        const int32 z = FindElement(symbol);
-        if (z == 0)
-            return Error("unknown element '" + symbol + "' in --mark; elements go by their symbols, H to Og, " +
-                         "separated by commas (Fe,Au)");
-        marks.push_back(z);
-        start = comma + 1;
-    }
-    // One plot asked for: a mark it cannot show is an error. With all, such a mark is left
-    // off that property's plot, as the graph window does.
-    for (int32 z : marks) {
-        if (!all && !HasHeight(property, z, options.logScale)) {
-            const double value = PROPERTY_TABLE[property].value(Property[z - 1]);
-            if (value == MISSING_VALUE)
-                return Error(std::string(Property[z - 1].symbol) + " has no value of " + PROPERTY_TABLE[property].key +
-                             " to mark");
-            return Error(std::string(Property[z - 1].symbol) + " has " + PROPERTY_TABLE[property].key + " " +
-                         Printed(value) + ", which a log axis cannot plot: it takes values above 0");
-        }
-    }
-
+    PlotRequest request;
     std::vector<Job> jobs;
-    if (all) {
-        if (!IsDirectory(options.output))
-            return Error("no folder '" + options.output + "' to write into; --plot all needs an existing folder");
-        for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
-            const std::string name = std::string(PROPERTY_TABLE[n].key) + "." + format->key;
-            if (IsDirectory(options.output + "/" + name))
-                return Error("cannot write '" + options.output + "/" + name + "': a folder has that name");
-            jobs.push_back({n, options.output, name});
-        }
-    } else if (options.output == "-") {
-        jobs.push_back({property, "", ""});
-    } else {
-        const size_t slash = options.output.rfind('/');
-        jobs.push_back({property,
-                        slash == std::string::npos ? "." : (slash == 0 ? "/" : options.output.substr(0, slash)),
-                        slash == std::string::npos ? options.output : options.output.substr(slash + 1)});
-    }
-
-    std::string hidden; // what the log axes leave out, for one note at the end
-    for (size_t j = 0; j < jobs.size(); ++j) {
-        const Job& job = jobs[j];
-        PlotSpec spec;
-        spec.property = job.property;
-        spec.logScale = options.logScale;
-        spec.firstPlot = j == 0;
-        // A mark without a height on this property's plot draws nothing, as in the window.
-        for (int32 z : marks) {
-            if (HasHeight(job.property, z, options.logScale))
-                spec.marks.push_back(z);
-        }
-        if (const int32 count = LayoutOf(spec).hiddenCount; count > 0)
-            hidden += (hidden.empty() ? "" : "; ") + std::string(PROPERTY_TABLE[job.property].key) + ": " +
-                      HiddenValuesText(count);
-        const PlotFigure figure(spec);
-        const auto write = [&](BPositionIO* out) {
-            return WriteFigure(figure, format->type, PLOT_OWN_FORMAT, scale, out);
-        };
-        if (job.name.empty()) {
-            BMallocIO bytes;
-            if (write(&bytes) != B_OK ||
-                std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) != bytes.BufferLength() ||
-                std::fflush(stdout) != 0) {
-                std::fprintf(stderr, "%s: could not write the plot to standard output\n", PROGRAM);
-                return STATUS_FAILED;
-            }
-            continue;
-        }
-        const std::string path = job.folder + "/" + job.name;
-        switch (SaveBeside(job.folder, job.name, write)) {
-        case SaveOutcome::Saved:
-            break;
-        case SaveOutcome::CannotCreate:
-            // A folder that takes no files fails on the first one, before anything is written.
-            return Error("cannot create '" + (all ? path : options.output) +
-                         "'; --output takes a file in an existing, writable folder, or - for standard output");
-        case SaveOutcome::CannotWrite:
-            std::fprintf(stderr, "%s: could not write '%s'\n", PROGRAM, path.c_str());
-            return STATUS_FAILED;
-        }
-    }
-    // Not an error: the plot shows what a log axis can.
-    if (!hidden.empty())
-        std::fprintf(stderr, "%s: on the log axis, %s\n", PROGRAM, hidden.c_str());
-    return STATUS_OK;
+    if (const Problem problem = Parse(options, &request); problem)
+        return Error(*problem);
+    if (const Problem problem = CheckMarks(request); problem)
+        return Error(*problem);
+    if (const Problem problem = Plan(request, &jobs); problem)
+        return Error(*problem);
+    const int status = Write(request, jobs);
+    if (status == STATUS_OK)
+        NoteHiddenValues(jobs);
+    return status;
 }
 
 int RunMap(const PlotOptions& options)
 {
+    if (const Problem problem = ParseMap(options); problem)
+        return Error(*problem);
     MapSpec spec;
-    const std::string& what = options.map;
-    if (what == "family")
-        spec.shown = MapShown::Family;
-    else if (what == "block")
-        spec.shown = MapShown::Block;
-    else if (what == "state")
-        spec.shown = MapShown::State;
-    else if (const int32 property = FindProperty(what); property >= 0)
-        spec.shown = MapShown::Property, spec.property = PlotPropertyIndex(property);
-    else
-        return Error("unknown map '" + what + "'; --map takes family, block, state, or a property: " +
-                     PropertyKeys().substr(5) + ", or their menu labels");
-
-    if (!options.marks.empty())
-        return Error("--mark marks the graph of --plot; the map shows every element");
-    if (options.logScale && spec.shown != MapShown::Property)
-        return Error("--log colours a property's map; it does not apply to --map " + what);
-    spec.logScale = options.logScale;
-    if (!options.temperature.empty()) {
-        if (spec.shown != MapShown::State)
-            return Error("--temperature sets the state map's temperature; it needs --map state");
-        const char* text = options.temperature.c_str();
-        char* end = nullptr;
-        errno = 0;
-        const double kelvin = std::strtod(text, &end);
-        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(kelvin) || kelvin < LOWEST_MAP_TEMPERATURE ||
-            kelvin > HIGHEST_MAP_TEMPERATURE)
-            return Error("temperature '" + options.temperature + "' is not a number of kelvin from 0 to 6000");
-        spec.temperature = kelvin;
+    ReadMap(options, &spec);
+    PlotRequest request;
+    request.output = options.output;
+    if (const Problem problem = ParseFormat(options, &request); problem)
+        return Error(*problem);
+    Job job;
+    job.figure = std::make_shared<MapFigure>(spec);
+    job.toStandardOutput = options.output == "-";
+    if (!job.toStandardOutput) {
+        job.target = OutputTarget(options.output);
+        if (job.target.kind == TargetKind::Refused)
+            return Error("cannot write '" + job.target.path + "': " + job.target.refusal);
     }
-
-    if (options.output.empty())
-        return Error("--map needs --output FILE, or - for standard output");
-    std::string formatName = options.format;
-    const OutputFormat* byExtension = FindOutputFormatByExtension(Extension(options.output));
-    if (formatName.empty())
-        formatName = byExtension != nullptr ? byExtension->key : "png";
-    const OutputFormat* format = FindOutputFormatByKey(formatName);
-    if (format == nullptr)
-        return Error("unknown format '" + formatName + "'; formats are " + FormatNames());
-    const std::string& scaleText = options.scale;
-    const int32 scale =
-        scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE ? scaleText[0] - '0' : 0;
-    if (scale == 0)
-        return Error("scale '" + scaleText + "' is not one of 1, 2, 3, 4");
-
-    const MapFigure figure(spec);
-    const auto write = [&](BPositionIO* out) { return WriteFigure(figure, format->type, PLOT_OWN_FORMAT, scale, out); };
-    if (options.output == "-") {
-        BMallocIO bytes;
-        if (write(&bytes) != B_OK ||
-            std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) != bytes.BufferLength() ||
-            std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "%s: could not write the map to standard output\n", PROGRAM);
-            return STATUS_FAILED;
-        }
-        return STATUS_OK;
-    }
-    if (IsDirectory(options.output))
-        return Error("cannot write '" + options.output + "': it is a folder; --output takes a file");
-    const size_t slash = options.output.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : options.output.substr(0, slash));
-    const std::string name = slash == std::string::npos ? options.output : options.output.substr(slash + 1);
-    switch (SaveBeside(folder, name, write)) {
-    case SaveOutcome::Saved:
-        return STATUS_OK;
-    case SaveOutcome::CannotCreate:
-        return Error("cannot create '" + options.output +
-                     "'; --output takes a file in an existing, writable folder, or - for standard output");
-    case SaveOutcome::CannotWrite:
-        break;
-    }
-    std::fprintf(stderr, "%s: could not write '%s'\n", PROGRAM, options.output.c_str());
-    return STATUS_FAILED;
+    return Write(request, {job});
 }

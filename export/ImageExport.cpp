@@ -1,80 +1,57 @@
-// ImageExport: the plot is written into a new file beside the target, which then replaces
-// the target in one rename; whatever fails, the old file stays and the new one goes.
+// ImageExport: the save panel's requests carried out, with alerts, and the toolkit's
+// translators for the bitmap formats of the export table.
 #include "ImageExport.h"
 
 #include "BAlert.h"
 #include "BBitmap.h"
 #include "BBitmapStream.h"
-#include "BDirectory.h"
-#include "BEntry.h"
-#include "BFile.h"
+#include "BMallocIO.h"
 #include "BMessage.h"
 #include "BTranslatorRoster.h"
+#include "BitmapDevice.h"
+#include "Figure.h"
 #include "SavePanelMessages.h"
-#include "Translation.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-constexpr const char* CREATE_FAILED = TRANSLATE_MARK("ImageExport", "Could not create file.");
-constexpr const char* SAVE_FAILED = TRANSLATE_MARK("ImageExport", "Could not save the image.");
-// Hidden, so the file list does not show a file being written; unique per try.
-constexpr const char* TEMPORARY_PREFIX = ".orvanel-save-";
-constexpr int TEMPORARY_TRIES = 100;
+constexpr const char* REQUEST_REFUSED =
+    TRANSLATE_MARK("ImageExport", "The save request did not say which file and format to write.");
 
-// A name for a file directly in the directory: not empty, no path, not "." or "..".
-bool IsPlainFileName(const std::string& name)
+status_t DrawAndEncode(const Figure& figure, translator_id translator, uint32 type, int32 scale, BPositionIO* out)
 {
-    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+    const DeviceGeometry geometry = figure.Geometry();
+    BitmapDevice surface(
+        BRect(0, 0, float(SurfaceWidth(geometry, scale) - 1), float(SurfaceHeight(geometry, scale) - 1)),
+        LineWidthAt(scale));
+    figure.Draw(surface, scale);
+    return EncodeBitmap(surface.Bitmap(), translator, type, out);
 }
 
-// The folder and name of the file that name in folder stands for: the file a symbolic link
-// points to, else the entry itself. False for a link that leads nowhere.
-bool ResolveTarget(const std::string& folder, const std::string& name, std::string* targetFolder,
-                   std::string* targetName)
-{
-    const std::string path = folder + "/" + name;
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-        *targetFolder = folder;
-        *targetName = name;
-        return true;
-    }
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    if (resolved == nullptr)
-        return false;
-    const std::string target = resolved.get();
-    const size_t slash = target.rfind('/');
-    *targetFolder = slash == 0 ? "/" : target.substr(0, slash);
-    *targetName = target.substr(slash + 1);
-    return true;
-}
+const TranslatorWriters TOOLKIT_TRANSLATORS = {TranslatorWriting, DrawAndEncode};
 
-// Creates a new, empty temporary file in dir; its name goes to temporaryName.
-status_t CreateTemporaryFile(const BDirectory& dir, BFile* file, std::string* temporaryName)
-{
-    static unsigned serial = 0;
-    status_t status = B_ERROR;
-    for (int attempt = 0; attempt < TEMPORARY_TRIES; ++attempt) {
-        *temporaryName = TEMPORARY_PREFIX + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".tmp";
-        status = file->SetTo(&dir, temporaryName->c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_FAIL_IF_EXISTS);
-        if (status == B_OK)
-            break;
-        BEntry taken(&dir, temporaryName->c_str());
-        if (!taken.Exists())
-            break;
-    }
-    return status;
-}
+// Wherever this part of the program is linked or loaded, the export table uses its translators.
+[[maybe_unused]] const bool translatorsInstalled = (InstallTranslatorWriters(&TOOLKIT_TRANSLATORS), true);
 
 } // namespace
+
+const TranslatorWriters* ToolkitTranslators() { return &TOOLKIT_TRANSLATORS; }
+
+void SaveWithAlerts(const SaveRequest& request, const WriteFunction& write)
+{
+    const SaveResult result = SaveBeside(request.directory.Path(), request.name, write);
+    if (result.outcome != SaveOutcome::Saved)
+        ShowInfoAlert(SaveAlertText(result).c_str());
+}
+
+void ShowRefusedRequestAlert()
+{
+    ShowInfoAlert(
+        (std::string(Translate("ImageExport", SAVE_FAILED_TEXT)) + "\n" + Translate("ImageExport", REQUEST_REFUSED))
+            .c_str());
+}
 
 translator_id TranslatorWriting(uint32 format)
 {
@@ -117,57 +94,6 @@ bool ReadSaveRequest(const BMessage* message, SaveRequest* request)
     return true;
 }
 
-SaveOutcome SaveBeside(const std::string& folder, const std::string& name,
-                       const std::function<status_t(BPositionIO*)>& write)
-{
-    // The name as typed, but only as a name in the chosen folder: a path could lead anywhere.
-    std::string targetFolder;
-    std::string targetName;
-    if (!IsPlainFileName(name) || !ResolveTarget(folder, name, &targetFolder, &targetName))
-        return SaveOutcome::CannotCreate;
-    const long longestName = ::pathconf(targetFolder.c_str(), _PC_NAME_MAX);
-    if (targetName.size() > size_t(longestName > 0 ? longestName : NAME_MAX))
-        return SaveOutcome::CannotCreate;
-    BDirectory dir(targetFolder.c_str());
-    BEntry target(&dir, targetName.c_str());
-    if (dir.InitCheck() != B_OK || target.InitCheck() != B_OK || target.IsDirectory())
-        return SaveOutcome::CannotCreate;
-
-    BFile file;
-    std::string temporaryName;
-    if (CreateTemporaryFile(dir, &file, &temporaryName) != B_OK)
-        return SaveOutcome::CannotCreate;
-    BEntry temporary(&dir, temporaryName.c_str());
-    // A replaced file keeps its permissions.
-    mode_t permissions = 0;
-    if (target.GetPermissions(&permissions) == B_OK)
-        file.SetPermissions(permissions);
-
-    status_t status = write(&file);
-    if (status == B_OK)
-        status = file.Sync();
-    const status_t closed = file.Close();
-    if (status != B_OK || closed != B_OK || temporary.Rename(targetName.c_str(), true) != B_OK) {
-        temporary.Remove();
-        return SaveOutcome::CannotWrite;
-    }
-    return SaveOutcome::Saved;
-}
-
-void SaveWithAlerts(const SaveRequest& request, const std::function<status_t(BPositionIO*)>& write)
-{
-    switch (SaveBeside(request.directory.Path(), request.name, write)) {
-    case SaveOutcome::Saved:
-        break;
-    case SaveOutcome::CannotCreate:
-        ShowInfoAlert(Translate("ImageExport", CREATE_FAILED));
-        break;
-    case SaveOutcome::CannotWrite:
-        ShowInfoAlert(Translate("ImageExport", SAVE_FAILED));
-        break;
-    }
-}
-
 status_t EncodeBitmap(BBitmap* bitmap, translator_id id, uint32 format, BPositionIO* out)
 {
     BBitmapStream stream(bitmap);
@@ -178,19 +104,18 @@ status_t EncodeBitmap(BBitmap* bitmap, translator_id id, uint32 format, BPositio
     return status;
 }
 
-status_t WriteBytes(BPositionIO* out, const std::string& bytes)
-{
-    const ssize_t written = out->Write(bytes.data(), bytes.size());
-    if (written < 0)
-        return status_t(written);
-    return size_t(written) == bytes.size() ? B_OK : B_ERROR;
-}
-
 void SaveFigure(const Figure& figure, const BMessage* message)
 {
     SaveRequest request;
-    if (!ReadSaveRequest(message, &request))
+    if (!ReadSaveRequest(message, &request)) {
+        ShowRefusedRequestAlert();
         return;
+    }
+    // Without its font the plot is a frame without points or labels; a table needs none.
+    if (const std::string fault = figure.DrawFault(); !fault.empty() && request.format != B_CSV_FORMAT) {
+        ShowInfoAlert((std::string(Translate("ImageExport", SAVE_FAILED_TEXT)) + "\n" + fault).c_str());
+        return;
+    }
     SaveWithAlerts(request, [&](BPositionIO* out) {
         return WriteFigure(figure, request.format, request.translator, request.scale, out);
     });

@@ -1,14 +1,16 @@
-// ImageExport: writing the plot into the file that a save panel's confirmation names, or any
-// file, always beside the target first and then in its place.
+// ImageExport: the save panel's confirmation carried out with alerts, and the toolkit's
+// translators that write the export table's bitmap formats.
 #pragma once
 
 #include "Entry.h"
 #include "OutputFormats.h"
+#include "SaveFiles.h"
 #include "SupportDefs.h"
 #include "TranslationDefs.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class BBitmap;
 class BMessage;
@@ -16,6 +18,8 @@ class BPositionIO;
 
 // The default roster's translator that writes that format, or PLOT_OWN_FORMAT when none does.
 translator_id TranslatorWriting(uint32 format);
+// The toolkit's translators for the export table; installed whenever this file is linked.
+const TranslatorWriters* ToolkitTranslators();
 
 // What a save panel's confirmation asks for.
 struct SaveRequest {
@@ -28,22 +32,15 @@ struct SaveRequest {
 // The request of a confirmation, or false when one of its fields is missing.
 bool ReadSaveRequest(const BMessage* message, SaveRequest* request);
 
-enum class SaveOutcome { Saved, CannotCreate, CannotWrite };
-// Writes the file name in folder through write: into a new file beside it, which then replaces
-// it in one rename, so a failure leaves an existing file as it was. A name that is a symbolic
-// link replaces the file the link points to. A replaced file keeps its mode; a new one gets
-// what the umask allows. CannotCreate when the name is not a plain file name, is too long, or
-// no file can be made there; CannotWrite when write or the writing fails.
-SaveOutcome SaveBeside(const std::string& folder, const std::string& name,
-                       const std::function<status_t(BPositionIO*)>& write);
-// As SaveBeside, telling a failure in an alert: "Could not create file." or "Could not save
-// the image.".
-void SaveWithAlerts(const SaveRequest& request, const std::function<status_t(BPositionIO*)>& write);
+// As SaveBeside, telling a failure in an alert (SaveAlertText).
+void SaveWithAlerts(const SaveRequest& request, const WriteFunction& write);
+// Tells in an alert that a save request lacked a field and so nothing was saved.
+void ShowRefusedRequestAlert();
 
 // Encodes bitmap into out with the translator in format; the bitmap stays the caller's.
 status_t EncodeBitmap(BBitmap* bitmap, translator_id id, uint32 format, BPositionIO* out);
-// Writes all of bytes into out.
-status_t WriteBytes(BPositionIO* out, const std::string& bytes);
 // Writes figure as the confirmation asks (its format, translator and scale) and saves it with
-// SaveWithAlerts; returns silently when a field is missing.
+// SaveWithAlerts. A request missing a field gets ShowRefusedRequestAlert; a figure that cannot
+// be drawn (its font did not load) gets "Could not save the image." and why, unless the format
+// is a table.
 void SaveFigure(const Figure& figure, const BMessage* message);

@@ -1,9 +1,10 @@
 // OutputFormats: the table, and the writers of bitmaps, vector images and tables.
 #include "OutputFormats.h"
 
-#include "BitmapDevice.h"
 #include "Figure.h"
-#include "ImageExport.h"
+#include "PixelDevice.h"
+#include "PngEncoder.h"
+#include "SaveFiles.h"
 #include "Translation.h"
 #include "VectorDevice.h"
 
@@ -11,22 +12,54 @@
 
 namespace {
 
-status_t WriteBitmap(const Figure& figure, translator_id translator, int32 scale, BPositionIO* out, uint32 type)
+const TranslatorWriters* installed = nullptr;
+const TranslatorWriters* (*loader)() = nullptr;
+
+const TranslatorWriters* Translators()
 {
-    const DeviceGeometry geometry = figure.Geometry();
-    BitmapDevice surface(
-        BRect(0, 0, float(SurfaceWidth(geometry, scale) - 1), float(SurfaceHeight(geometry, scale) - 1)),
-        LineWidthAt(scale));
-    figure.Draw(surface, scale);
-    if (translator == PLOT_OWN_FORMAT)
-        translator = TranslatorWriting(type);
-    return EncodeBitmap(surface.Bitmap(), translator, type, out);
+    if (installed == nullptr && loader != nullptr) {
+        installed = loader();
+        loader = nullptr;
+    }
+    return installed;
+}
+
+translator_id TranslatorFor(uint32 type)
+{
+    const TranslatorWriters* translators = Translators();
+    return translators != nullptr && translators->writing != nullptr ? translators->writing(type) : PLOT_OWN_FORMAT;
+}
+
+status_t WriteThroughTranslator(const Figure& figure, translator_id translator, uint32 type, int32 scale,
+                                BPositionIO* out)
+{
+    const TranslatorWriters* translators = Translators();
+    if (translators == nullptr || translators->write == nullptr)
+        return B_NO_TRANSLATOR;
+    return translators->write(figure, translator == PLOT_OWN_FORMAT ? TranslatorFor(type) : translator, type, scale,
+                              out);
 }
 
 template <uint32 TYPE>
 status_t WriteTranslated(const Figure& figure, translator_id translator, int32 scale, BPositionIO* out)
 {
-    return WriteBitmap(figure, translator, scale, out, TYPE);
+    return WriteThroughTranslator(figure, translator, TYPE, scale, out);
+}
+
+// PNG at the default settings is drawn into a plain pixel buffer and encoded by the kit's own
+// encoder, as the PNG translator encodes: the same bytes, without the toolkit. A translator
+// that the save panel chose goes with its settings.
+status_t WritePng(const Figure& figure, translator_id translator, int32 scale, BPositionIO* out)
+{
+    if (translator != PLOT_OWN_FORMAT)
+        return WriteThroughTranslator(figure, translator, B_PNG_FORMAT, scale, out);
+    const DeviceGeometry geometry = figure.Geometry();
+    PixelDevice surface(SurfaceWidth(geometry, scale), SurfaceHeight(geometry, scale), LineWidthAt(scale));
+    figure.Draw(surface, scale);
+    std::string png;
+    if (!EncodePng(surface.Row(0), surface.Width(), surface.Height(), surface.BytesPerRow(), PNG_DEFAULT_LEVEL, &png))
+        return B_ERROR;
+    return WriteBytes(out, png);
 }
 
 // Vector files are drawn at this many device units per pixel of the picture, so that they
@@ -77,8 +110,7 @@ bool HasExtension(const char* extensions, std::string_view extension)
 
 // Bitmap formats first, in the roster's order, then the formats drawn again.
 const OutputFormat OUTPUT_FORMATS[OUTPUT_FORMAT_COUNT] = {
-    {"png", "png", TRANSLATE_MARK("OutputFormats", "PNG image"), B_PNG_FORMAT, SCALED, SETTINGS,
-     WriteTranslated<B_PNG_FORMAT>},
+    {"png", "png", TRANSLATE_MARK("OutputFormats", "PNG image"), B_PNG_FORMAT, SCALED, SETTINGS, WritePng},
     {"jpeg", "jpg,jpeg", TRANSLATE_MARK("OutputFormats", "JPEG image"), B_JPEG_FORMAT, SCALED, SETTINGS,
      WriteTranslated<B_JPEG_FORMAT>},
     {"webp", "webp", TRANSLATE_MARK("OutputFormats", "WebP image"), B_WEBP_FORMAT, SCALED, SETTINGS,
@@ -96,8 +128,13 @@ const OutputFormat OUTPUT_FORMATS[OUTPUT_FORMAT_COUNT] = {
 
 bool IsAvailable(const OutputFormat& format)
 {
-    return !format.takesScale || TranslatorWriting(format.type) != PLOT_OWN_FORMAT;
+    return format.write != nullptr &&
+           (!format.takesScale || format.type == B_PNG_FORMAT || TranslatorFor(format.type) != PLOT_OWN_FORMAT);
 }
+
+void InstallTranslatorWriters(const TranslatorWriters* writers) { installed = writers; }
+
+void SetTranslatorLoader(const TranslatorWriters* (*load)()) { loader = load; }
 
 const OutputFormat* FindOutputFormat(uint32 type)
 {

@@ -45,3 +45,18 @@ const OutputFormat* FindOutputFormatByKey(std::string_view key);
 const OutputFormat* FindOutputFormatByExtension(std::string_view extension);
 // Writes figure in the format of that type code; B_NO_TRANSLATOR for a type without a row.
 status_t WriteFigure(const Figure& figure, uint32 type, translator_id translator, int32 scale, BPositionIO* out);
+
+// The toolkit's translators, which write the bitmap formats other than PNG, and PNG with the
+// settings a user chose. The table itself is plain C++: PNG by default, SVG, PDF and CSV need
+// no toolkit, so the command line loads it only for the other formats.
+struct TranslatorWriters {
+    // The translator that writes the type, or PLOT_OWN_FORMAT when none does.
+    translator_id (*writing)(uint32 type) = nullptr;
+    // Draws figure at scale into a bitmap and encodes it with the translator.
+    status_t (*write)(const Figure& figure, translator_id translator, uint32 type, int32 scale,
+                      BPositionIO* out) = nullptr;
+};
+// The translators in use from now on (the toolkit's part of the program installs its own).
+void InstallTranslatorWriters(const TranslatorWriters* writers);
+// Called once, when a translator is first asked for and none is installed.
+void SetTranslatorLoader(const TranslatorWriters* (*load)());

@@ -249,3 +249,5 @@ void PlotFigure::Draw(PlotDevice& device, double scale) const
 }
 
 std::string PlotFigure::CsvRows() const { return PlotTableCsv(spec); }
+
+std::string PlotFigure::DrawFault() const { return BPLCore::FontSetFault(0); }

@@ -92,6 +92,8 @@ public:
     DeviceGeometry Geometry() const override { return spec.geometry; }
     void Draw(PlotDevice& device, double scale) const override;
     std::string CsvRows() const override;
+    // The stroke font's fault, as the core finds it.
+    std::string DrawFault() const override;
     const PlotSpec& Spec() const { return spec; }
 
 private:

@@ -5,9 +5,11 @@
 #include "BBitmap.h"
 #include "BMessage.h"
 #include "BPositionIO.h"
+#include "PngEncoder.h"
 #include "Translation.h"
 #include "TranslatorConfigView.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
@@ -18,10 +20,8 @@
 
 namespace {
 
-// PNG's zlib level when the user has chosen none. For the graph's 441 x 397 plot, level 3
-// encodes as fast as level 1 (4.7 ms) and 11% smaller; levels 4 and up switch zlib to lazy
-// matching and take 40% longer (6.8 ms at 6) for a file 17% smaller still.
-constexpr int32 DEFAULT_PNG_COMPRESSION = 3;
+// PNG's zlib level when the user has chosen none (see PngEncoder.h).
+constexpr int32 DEFAULT_PNG_COMPRESSION = PNG_DEFAULT_LEVEL;
 // Lossy formats: plots have sharp lines and flat areas, which low qualities smear.
 constexpr int32 DEFAULT_JPEG_QUALITY = 90;
 constexpr int32 DEFAULT_WEBP_QUALITY = 90;
@@ -30,9 +30,6 @@ constexpr int32 DEFAULT_TIFF_COMPRESSION = 1;
 
 enum class Setting { None, Quality, Compression };
 
-// Qt's PNG writer takes a compression ratio of 0 to 100 and uses zlib level ratio * 9 / 91:
-// the smallest ratio that gives the level.
-int32 ZlibLevelAsRatio(int32 level) { return (std::clamp(level, 0, 9) * 91 + 8) / 9; }
 int32 Unchanged(int32 value) { return value; }
 
 struct TranslatorKind {
@@ -67,7 +64,7 @@ const TranslatorKind TRANSLATORS[] = {
      DEFAULT_PNG_COMPRESSION,
      {"compression", TRANSLATE_MARK("BTranslatorRoster", "Compression level"), 0, 9, false,
       TRANSLATE_MARK("BTranslatorRoster", "Fast"), TRANSLATE_MARK("BTranslatorRoster", "Small")},
-     ZlibLevelAsRatio,
+     Unchanged,
      true},
     {2,
      "jpeg",
@@ -135,59 +132,18 @@ const char* SettingField(Setting setting)
     return nullptr;
 }
 
-// A QIODevice over a BPositionIO, from its position at opening; it keeps the first error.
-class PositionDevice : public QIODevice {
-public:
-    explicit PositionDevice(BPositionIO* io) : io(io), base(std::max<off_t>(0, io->Position())) {}
-
-    bool isSequential() const override { return false; }
-    bool seek(qint64 pos) override
-    {
-        const off_t result = io->Seek(base + off_t(pos), SEEK_SET);
-        if (result < 0) {
-            Fail(status_t(result));
-            return false;
-        }
-        return QIODevice::seek(pos);
+// Writes all of bytes into out; a short write without an error code is B_ERROR.
+status_t WriteFully(BPositionIO* out, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = out->Write(bytes.constData() + done, size_t(bytes.size() - done));
+        if (count <= 0)
+            return count < 0 ? status_t(count) : B_ERROR;
+        done += count;
     }
-    qint64 size() const override
-    {
-        off_t size = 0;
-        return io->GetSize(&size) == B_OK ? qint64(size - base) : 0;
-    }
-    status_t Error() const { return error; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const ssize_t count = io->Read(data, size_t(maxSize));
-        if (count < 0) {
-            Fail(status_t(count));
-            return -1;
-        }
-        return count;
-    }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        const ssize_t count = io->Write(data, size_t(size));
-        if (count != ssize_t(size)) {
-            Fail(count < 0 ? status_t(count) : B_ERROR);
-            return -1;
-        }
-        return count;
-    }
-
-private:
-    void Fail(status_t status)
-    {
-        if (error == B_OK)
-            error = status;
-    }
-
-    BPositionIO* io;
-    off_t base;
-    status_t error = B_OK;
-};
+    return B_OK;
+}
 
 status_t ReadFully(BPositionIO* source, void* buffer, size_t size)
 {
@@ -215,7 +171,7 @@ status_t WriteFully(BPositionIO* destination, const void* buffer, size_t size)
 constexpr int32 BYTES_PER_PIXEL = 4;
 // The resolution files state: 96 dpi, the usual screen's. The toolkit would take the current
 // screen's, so the same bitmap would give other bytes with and without a display.
-constexpr int DOTS_PER_METRE = 3780;
+constexpr int DOTS_PER_METRE = PNG_DOTS_PER_METRE;
 
 bool IsValidHeader(const raw_bitmap_header& header)
 {
@@ -327,19 +283,30 @@ struct BTranslatorRoster::Translator {
 
     status_t Encode(const QImage& image, BPositionIO* destination, const BMessage* ioExtension) const
     {
-        PositionDevice device(destination);
-        device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        QImageWriter writer(&device, kind->qtFormat);
+        // PNG goes through the kit's own encoder, which the command line uses without the
+        // toolkit: the same pixels give the same bytes.
+        if (kind->format.type == B_PNG_FORMAT) {
+            std::string png;
+            if (!EncodePng(image.constBits(), image.width(), image.height(), size_t(image.bytesPerLine()),
+                           SettingValue(ioExtension), &png))
+                return B_ERROR;
+            return WriteFully(destination, png.data(), png.size());
+        }
+        // Encoded in memory first: a failing disk is then the caller's one error, and the
+        // encoders, which print their own messages on write errors, never see it.
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, kind->qtFormat);
         const int32 value = kind->toWriter(SettingValue(ioExtension));
         if (kind->setting == Setting::Quality)
             writer.setQuality(value);
         else if (kind->setting == Setting::Compression)
             writer.setCompression(value);
         const QImage palette = kind->exactPalette ? ExactPalette(image) : QImage();
-        const bool written = writer.write(palette.isNull() ? image : palette);
-        if (device.Error() != B_OK)
-            return device.Error();
-        return written ? B_OK : B_ERROR;
+        if (!writer.write(palette.isNull() ? image : palette))
+            return B_ERROR;
+        return WriteFully(destination, encoded);
     }
 };
 

@@ -21,6 +21,8 @@ public:
     virtual void Draw(PlotDevice& device, double scale) const = 0;
     // The picture's data as CSV (RFC 4180, UTF-8, CRLF line ends).
     virtual std::string CsvRows() const = 0;
+    // Why the picture cannot be drawn, such as a stroke font that does not load; "" when it can.
+    virtual std::string DrawFault() const { return {}; }
 };
 
 // Lines are whole pixels wide at any scale, so that they stay even.

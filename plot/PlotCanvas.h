@@ -18,8 +18,6 @@ public:
     // Sends what follows to device without a new set-up.
     void SetDevice(PlotDevice* device) { target = device; }
     PlotDevice* Device() const { return target; }
-    // Whether the stroke fonts are loaded; without them no text is drawn.
-    bool FontsLoaded() const { return fontLoaded != 0; }
 
     // Physical y grows upwards, surface rows downwards.
     void device_draw_line(short x1, short y1, short x2, short y2) override;

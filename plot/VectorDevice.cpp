@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -22,6 +23,14 @@ void Append(std::string& out, const char* format, auto... values)
     out.resize(at + size_t(length) + 1);
     std::snprintf(out.data() + at, size_t(length) + 1, format, values...);
     out.resize(at + size_t(length));
+}
+
+// A whole number, without the cost of a format string: files hold many thousands of them.
+void AppendInteger(std::string& out, long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 // A coordinate of units/unitsPerPixel pixels as the shortest decimal: "12", "12.5", "-0.04".
@@ -47,7 +56,7 @@ public:
     void Write(std::string& out, int value) const
     {
         if (units == 1) {
-            Append(out, "%d", value);
+            AppendInteger(out, value);
             return;
         }
         if (!exact) {
@@ -63,7 +72,7 @@ public:
         const long long scaled = (long long)value * (tenPower / units);
         const long long whole = scaled / tenPower;
         long long fraction = scaled % tenPower;
-        Append(out, "%lld", whole);
+        AppendInteger(out, whole);
         if (fraction == 0)
             return;
         int digits = decimals;
@@ -71,7 +80,11 @@ public:
             fraction /= 10;
             --digits;
         }
-        Append(out, ".%0*lld", digits, fraction);
+        // The fraction's digits, with the zeros that lead them.
+        out += '.';
+        const size_t at = out.size();
+        AppendInteger(out, fraction);
+        out.insert(at, size_t(digits) - (out.size() - at), '0');
     }
 
 private:

@@ -8,8 +8,8 @@ set -euo pipefail
 
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-image-formats-plugins zlib1g-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
+  qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-image-formats-plugins zlib1g-dev libpng-dev
   hershey-fonts-data fonts-dejavu-core fonts-dejavu-extra
 )
 TEST_PACKAGES=(
@@ -17,7 +17,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils
   librsvg2-bin poppler-utils qpdf libxml2-utils
   locales
 )

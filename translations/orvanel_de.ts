@@ -34,12 +34,16 @@
 <context>
     <name>BPLCore</name>
     <message>
-        <source>Unable to open font file</source>
-        <translation>Die Schriftdatei lässt sich nicht öffnen</translation>
-    </message>
-    <message>
         <source>Oh?</source>
         <translation>Oh?</translation>
+    </message>
+    <message>
+        <source>Unable to open font file %1: %2</source>
+        <translation>Die Schriftdatei %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>font file %1: %2</source>
+        <translation>Schriftdatei %1: %2</translation>
     </message>
 </context>
 <context>
@@ -409,6 +413,10 @@
     <message>
         <source>Could not save the image.</source>
         <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The save request did not say which file and format to write.</source>
+        <translation>Der Speicherauftrag nannte keine Datei und kein Format.</translation>
     </message>
 </context>
 <context>
@@ -891,6 +899,29 @@ Lizenz: GPL-3.0-or-later</translation>
     <message>
         <source>Atomic volume (cm#u3#d/gmol)</source>
         <translation>Atomvolumen (cm#u3#d/mol)</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFiles</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a block device</source>
+        <translation>es ist ein Blockgerät</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a plain file name</source>
+        <translation>es ist kein einfacher Dateiname</translation>
     </message>
 </context>
 <context>

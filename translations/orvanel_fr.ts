@@ -34,12 +34,16 @@
 <context>
     <name>BPLCore</name>
     <message>
-        <source>Unable to open font file</source>
-        <translation>Impossible d’ouvrir le fichier de police</translation>
-    </message>
-    <message>
         <source>Oh?</source>
         <translation>Oh ?</translation>
+    </message>
+    <message>
+        <source>Unable to open font file %1: %2</source>
+        <translation>Impossible d’ouvrir le fichier de police %1 : %2</translation>
+    </message>
+    <message>
+        <source>font file %1: %2</source>
+        <translation>fichier de police %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -409,6 +413,10 @@
     <message>
         <source>Could not save the image.</source>
         <translation>Impossible d’enregistrer l’image.</translation>
+    </message>
+    <message>
+        <source>The save request did not say which file and format to write.</source>
+        <translation>La demande d’enregistrement n’indiquait ni fichier ni format.</translation>
     </message>
 </context>
 <context>
@@ -891,6 +899,29 @@ Licence : GPL-3.0-or-later</translation>
     <message>
         <source>Atomic volume (cm#u3#d/gmol)</source>
         <translation>Volume atomique (cm#u3#d/mol)</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFiles</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a block device</source>
+        <translation>c’est un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>c’est un socket</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a plain file name</source>
+        <translation>ce n’est pas un simple nom de fichier</translation>
     </message>
 </context>
 <context>

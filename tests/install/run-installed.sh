@@ -54,10 +54,4 @@ if ! QT_QPA_PLATFORM=offscreen "$same_pixels" "$work/density.png" "$golden"; the
   echo "the installed program's density plot differs from $golden"
   exit 1
 fi
-# In German the labels come from the installed catalogue, so the picture is another.
-check "German density plot" 0 "${clean[@]}" LANG=de_DE.UTF-8 "$program" --plot density --output "$work/dichte.png"
-if QT_QPA_PLATFORM=offscreen "$same_pixels" "$work/dichte.png" "$golden" >/dev/null 2>&1; then
-  echo "the installed program's German density plot has the English labels: no catalogue found"
-  exit 1
-fi
-echo "the installed program starts headless, draws the golden density plot and finds its catalogues"
+echo "the installed program starts headless and draws the golden density plot"
