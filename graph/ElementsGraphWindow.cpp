@@ -22,8 +22,9 @@ ElementsGraphWindow::ElementsGraphWindow(BRect frame, const char* title)
     auto* fileMenu = new BMenu(Translate("ElementsGraphWindow", "File"), B_ITEMS_IN_COLUMN);
     fileMenu->AddItem(new BMenuItem(Translate("ElementsGraphWindow", "Save graph..."), new BMessage(MSG_SAVE_GRAPH)));
     menuBar->AddItem(fileMenu);
-    auto* viewMenu = new BMenu(VIEW_MENU_LABEL, B_ITEMS_IN_COLUMN);
-    auto* mapItem = new BMenuItem(PERIODIC_MAP_ITEM, new BMessage(MSG_OPEN_MAP), 'M', B_COMMAND_KEY);
+    auto* viewMenu = new BMenu(Translate("ElementsTableWindow", VIEW_MENU_LABEL), B_ITEMS_IN_COLUMN);
+    auto* mapItem = new BMenuItem(Translate("ElementsTableWindow", PERIODIC_MAP_ITEM), new BMessage(MSG_OPEN_MAP), 'M',
+                                  B_COMMAND_KEY);
     mapItem->SetTarget(be_app);
     viewMenu->AddItem(mapItem);
     menuBar->AddItem(viewMenu);

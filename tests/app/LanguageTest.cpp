@@ -44,7 +44,7 @@ namespace {
 struct LanguageTexts {
     const char* language;
     // Table window.
-    const char* tableMenu;
+    const char* tableMenus;
     const char* searchLabel;
     const char* lanthanides;
     const char* searchAlert;
@@ -57,7 +57,7 @@ struct LanguageTexts {
     const char* copiedRow;  // the selected row, as Ctrl+C copies it
     const char* germanName; // the header's German name, as the table gives it
     // Graph window.
-    const char* graphMenu;
+    const char* graphMenus;
     const char* propertyLabel;
     const char* logLabel;
     const char* propertyAlert;
@@ -77,7 +77,7 @@ struct LanguageTexts {
 
 const LanguageTexts LANGUAGES[] = {
     {"C",
-     "File",
+     "File|View",
      "Search element symbol:",
      "Lanthanides",
      "No element name Xy founded!",
@@ -88,7 +88,7 @@ const LanguageTexts LANGUAGES[] = {
      "Show Element",
      "Atomic mass\t55.847 g/gmol",
      "(German: Eisen)",
-     "File",
+     "File|View",
      "Property:",
      "Enable Lin-Log on Y axis",
      "Choose a property to plot first!",
@@ -103,7 +103,7 @@ const LanguageTexts LANGUAGES[] = {
      "Save",
      "Cancel"},
     {"de",
-     "Datei",
+     "Datei|Ansicht",
      "Symbol suchen:",
      "Lanthanoide",
      "Kein Element mit dem Symbol Xy gefunden!",
@@ -114,7 +114,7 @@ const LanguageTexts LANGUAGES[] = {
      "Im Diagramm",
      "Atommasse\t55.847 g/mol",
      "(Deutsch: Eisen)",
-     "Datei",
+     "Datei|Ansicht",
      "Eigenschaft:",
      "Y-Achse logarithmisch",
      "Wählen Sie zuerst eine Eigenschaft!",
@@ -129,7 +129,7 @@ const LanguageTexts LANGUAGES[] = {
      "Speichern",
      "Abbrechen"},
     {"fr",
-     "Fichier",
+     "Fichier|Affichage",
      "Symbole :",
      "Lanthanides",
      "Aucun élément de symbole Xy !",
@@ -140,7 +140,7 @@ const LanguageTexts LANGUAGES[] = {
      "Montrer",
      "Masse atomique\t55.847 g/mol",
      "(all. : Eisen)",
-     "Fichier",
+     "Fichier|Affichage",
      "Propriété :",
      "Axe Y logarithmique",
      "Choisissez d’abord une propriété !",
@@ -158,7 +158,15 @@ const LanguageTexts LANGUAGES[] = {
 
 void PrintTo(const LanguageTexts& texts, std::ostream* out) { *out << texts.language; }
 
-std::string MenuTitle(const BWindow* window) { return FindViews<BMenuBar>(window).at(0)->SubmenuAt(0)->Name(); }
+// The titles of the window's menus, joined by "|".
+std::string MenuTitles(const BWindow* window)
+{
+    const BMenuBar* bar = FindViews<BMenuBar>(window).at(0);
+    std::string titles;
+    for (int32 i = 0; i < bar->CountItems(); ++i)
+        titles += std::string(i == 0 ? "" : "|") + bar->SubmenuAt(i)->Name();
+    return titles;
+}
 
 PropertyItem* RowLabelled(const BWindow* window, const std::string& label)
 {
@@ -214,7 +222,7 @@ TEST_P(Languages, TableWindowShowsItsTexts)
     OrvanelApp app;
     ProcessEvents();
     ElementsTableWindow* table = NewestWindow<ElementsTableWindow>();
-    EXPECT_EQ(MenuTitle(table), texts.tableMenu);
+    EXPECT_EQ(MenuTitles(table), texts.tableMenus);
     auto* search = FindViews<BTextControl>(table).at(0);
     EXPECT_STREQ(search->Label(), texts.searchLabel);
     EXPECT_TRUE(ShowsText(table, texts.lanthanides));
@@ -266,7 +274,7 @@ TEST_P(Languages, GraphWindowShowsItsTexts)
     AlertRecorder alerts;
     OrvanelApp app;
     ElementsGraphWindow* graph = NewestWindow<ElementsGraphWindow>();
-    EXPECT_EQ(MenuTitle(graph), texts.graphMenu);
+    EXPECT_EQ(MenuTitles(graph), texts.graphMenus);
     auto* field = FindViews<BMenuField>(graph).at(0);
     EXPECT_STREQ(field->Label(), texts.propertyLabel);
     auto* logBox = FindViews<BCheckBox>(graph).at(0);
@@ -293,6 +301,9 @@ TEST_P(Languages, MapWindowShowsItsTexts)
     PeriodicMapWindow* map = NewestWindow<PeriodicMapWindow>();
     ASSERT_NE(map, nullptr);
     EXPECT_STREQ(dynamic_cast<BMenuField*>(map->FindView("ShowField"))->Label(), texts.mapShowLabel);
+    // The map has the File menu alone, named as the other windows name theirs.
+    const std::string graphMenus = texts.graphMenus;
+    EXPECT_EQ(MenuTitles(map), graphMenus.substr(0, graphMenus.find('|')));
     // Each choice, with its own controls and legend.
     for (const MapSpec& spec : {MapSpec{MapShown::Property, MELTING_POINT}, MapSpec{MapShown::Family},
                                 MapSpec{MapShown::Block}, MapSpec{MapShown::State, DENSITY, false, 1000}}) {
