@@ -19,6 +19,7 @@
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 #include "PropertyTable.h"
+#include "Translation.h"
 
 #include <cmath>
 #include <cstdio>
@@ -223,7 +224,9 @@ int main(int argc, char** argv)
     ok = ShootInfoWindow(118, folder + "/info-uuo.png") && ok;
     ok = ShootGraphWindow(folder + "/graph-window.png") && ok;
     ok = ShootPlotReadout(folder + "/graph-readout.png") && ok;
-    ok = ShootSourceToolTip(94, "Atomic mass number A", folder + "/info-source-tooltip.png") && ok;
+    ok = ShootSourceToolTip(94, Translate("ElementsInfoWindow", "Atomic mass number A"),
+                            folder + "/info-source-tooltip.png") &&
+         ok;
     ok = ShootFocusAfterSearch(folder + "/focus-after-search.png") && ok;
     ok = ShootToolTip(folder + "/tooltip.png") && ok;
     ok = ShootMenuFromF10(folder + "/menu-from-f10.png") && ok;

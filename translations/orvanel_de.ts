@@ -314,11 +314,11 @@
     </message>
     <message>
         <source>At. wt:</source>
-        <translation>At.-Gew.:</translation>
+        <translation>At.-M.:</translation>
     </message>
     <message>
         <source>dens:</source>
-        <translation>Dichte:</translation>
+        <translation>ρ:</translation>
     </message>
     <message>
         <source>(German: %1)</source>

@@ -261,6 +261,20 @@ std::string ShownText(const BView* view)
 }
 
 namespace {
+// The width of the part of a widget's rect that its ancestors up to root leave visible.
+int VisibleWidth(const QWidget* widget, const QRect& rect, const QWidget* root)
+{
+    QRect visible = rect;
+    for (const QWidget* w = widget; w != nullptr && w != root; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (parent == nullptr)
+            break;
+        // In the parent's coordinates, clipped to the parent.
+        visible = visible.translated(w->pos()).intersected(parent->rect());
+    }
+    return visible.width();
+}
+
 // A label's text as drawn: a mnemonic's "&" is not, "&&" is one "&".
 QString WithoutMnemonic(QString text)
 {
@@ -296,16 +310,16 @@ std::vector<std::string> ClippedTexts(const BWindow* window)
         const QFontMetrics metrics = widget->fontMetrics();
         if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->wordWrap()) {
             text = label->buddy() != nullptr ? WithoutMnemonic(label->text()) : label->text();
-            room = label->contentsRect().width();
+            room = VisibleWidth(label, label->contentsRect(), root);
             for (const QString& line : text.split('\n'))
                 needed = std::max(needed, metrics.horizontalAdvance(line));
         } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
             text = WithoutMnemonic(box->text());
-            room = box->width();
+            room = VisibleWidth(box, box->rect(), root);
             needed = box->sizeHint().width();
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             text = WithoutMnemonic(button->text());
-            room = button->width();
+            room = VisibleWidth(button, button->rect(), root);
             needed = metrics.horizontalAdvance(text) + BUTTON_FRAME;
             if (button->menu() != nullptr)
                 needed += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);

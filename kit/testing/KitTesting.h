@@ -68,7 +68,8 @@ std::string ShownText(const BView* view);
 // The texts of every button the window shows, the toolkit's own dialog buttons included.
 std::vector<std::string> ShownButtonTexts(const BWindow* window);
 // The shown texts of a window's labels, buttons and check boxes that are wider than the
-// room their widget gives them, so the user would see them cut off; empty when all fit.
+// room their widget gives them, within what its parents leave visible, so the user would
+// see them cut off; empty when all fit.
 std::vector<std::string> ClippedTexts(const BWindow* window);
 bool SaveScreenshot(const BWindow* window, const std::string& path);
 

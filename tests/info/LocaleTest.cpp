@@ -51,8 +51,8 @@ TEST(NumbersUnderAGermanLocale, InfoWindowShowsDecimalPoints)
     EXPECT_EQ(ValueOf(window, "Elektroneg. (Pauling)"), "1.83");
     const auto header = FindViews<BStringView>(window);
     ASSERT_GE(header.size(), 5u);
-    EXPECT_EQ(ShownText(header[3]), "At.-Gew.: 55.847");
-    EXPECT_EQ(ShownText(header[4]), "Dichte: 7.86");
+    EXPECT_EQ(ShownText(header[3]), "At.-M.: 55.847");
+    EXPECT_EQ(ShownText(header[4]), "ρ: 7.86");
     delete window;
 }
 
