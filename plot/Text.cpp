@@ -26,6 +26,7 @@
 // loaded, every string and marker decodes to glyphs that do not exist and draws nothing.
 
 #include "BPLCore.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -180,40 +181,6 @@ constexpr char GREEK_CAPITALS[] = "ABGDEZYHIKLMNCOPR\0STUFXQW";
 constexpr uint32_t GREEK_CAPITAL_ALPHA = 0x0391;
 constexpr uint32_t GREEK_SMALL_ALPHA = 0x03B1;
 constexpr uint32_t GREEK_LETTER_COUNT = sizeof GREEK_CAPITALS - 1;
-
-// The code point of the UTF-8 sequence at text (length bytes left) and its length in
-// bytes; 0 for a byte that starts no complete, shortest-form sequence.
-int DecodeUtf8(const char* text, size_t length, uint32_t* codePoint)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    int count = 0;
-    uint32_t value = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        count = 2;
-        value = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        count = 3;
-        value = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        count = 4;
-        value = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (size_t(count) > length)
-        return 0;
-    for (int i = 1; i < count; ++i) {
-        if ((byte(size_t(i)) & 0xC0u) != 0x80u)
-            return 0;
-        value = (value << 6) | (byte(size_t(i)) & 0x3Fu);
-    }
-    const uint32_t smallest = count == 2 ? 0x80u : count == 3 ? 0x800u : 0x10000u;
-    if (value < smallest || value > 0x10FFFFu || (value >= 0xD800u && value <= 0xDFFFu))
-        return 0;
-    *codePoint = value;
-    return count;
-}
 
 // How a code point above ASCII is drawn; a Greek letter gives its "#g" letter in greek.
 Composition ComposeCharacter(uint32_t codePoint, char* greek)
