@@ -12,6 +12,8 @@
 #include "PropertyTable.h"
 #include "SaveFiles.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,6 +32,8 @@ constexpr int STATUS_OK = 0;
 constexpr int STATUS_FAILED = 1; // a check passed, then the drawing or writing failed
 constexpr int STATUS_USAGE = 2;
 constexpr const char* DEFAULT_FORMAT = "png";
+// Threads that draw the files of --plot all side by side, at most.
+constexpr size_t MAX_WORKERS = 4;
 
 // What the options ask for, read and checked.
 struct PlotRequest {
@@ -258,6 +263,42 @@ int SaveFailure(const SaveResult& result)
     return STATUS_FAILED;
 }
 
+// A file's bytes, drawn and encoded in memory, or why not.
+struct Rendered {
+    status_t status = B_ERROR;
+    std::string bytes;
+};
+
+// Every file in memory. The table's own formats are drawn side by side on a few threads,
+// each with a core of its own; a toolkit translator works on this thread only.
+std::vector<Rendered> RenderAll(const PlotRequest& request, const std::vector<Job>& jobs)
+{
+    std::vector<Rendered> rendered(jobs.size());
+    const auto render = [&](size_t i) {
+        BMallocIO out;
+        const PlotFigure plot(jobs[i].spec);
+        const Figure& figure = jobs[i].figure ? *jobs[i].figure : plot;
+        rendered[i].status = WriteFigure(figure, request.format->type, PLOT_OWN_FORMAT, request.scale, &out);
+        rendered[i].bytes.assign(static_cast<const char*>(out.Buffer()), out.BufferLength());
+    };
+    const uint32 type = request.format->type;
+    const bool ownFormat = type == B_PNG_FORMAT || type == B_SVG_FORMAT || type == B_PDF_FORMAT || type == B_CSV_FORMAT;
+    const size_t workers =
+        ownFormat ? std::min({size_t(std::max(1u, std::thread::hardware_concurrency())), MAX_WORKERS, jobs.size()}) : 1;
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            render(i);
+    };
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < workers; ++w)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    return rendered;
+}
+
 int Write(const PlotRequest& request, const std::vector<Job>& jobs)
 {
     // A plot without its font would be a frame without points or labels: a broken install,
@@ -266,25 +307,24 @@ int Write(const PlotRequest& request, const std::vector<Job>& jobs)
         std::fprintf(stderr, "%s: cannot draw the plot: %s\n", PROGRAM, fault.c_str());
         return STATUS_FAILED;
     }
+    const std::vector<Rendered> rendered = RenderAll(request, jobs);
     // A failure leaves none of the files new or changed.
     PendingSaves saves;
-    for (const Job& job : jobs) {
-        const PlotFigure plot(job.spec);
-        const Figure& figure = job.figure ? *job.figure : plot;
-        const auto write = [&](BPositionIO* out) {
-            return WriteFigure(figure, request.format->type, PLOT_OWN_FORMAT, request.scale, out);
-        };
-        if (job.toStandardOutput) {
-            BMallocIO bytes;
-            if (write(&bytes) != B_OK ||
-                std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) != bytes.BufferLength() ||
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const Rendered& file = rendered[i];
+        if (jobs[i].toStandardOutput) {
+            if (file.status != B_OK ||
+                std::fwrite(file.bytes.data(), 1, file.bytes.size(), stdout) != file.bytes.size() ||
                 std::fflush(stdout) != 0) {
                 std::fprintf(stderr, "%s: could not write the plot to standard output\n", PROGRAM);
                 return STATUS_FAILED;
             }
             continue;
         }
-        if (const SaveResult added = saves.Add(job.target, write); added.outcome != SaveOutcome::Saved)
+        const auto write = [&](BPositionIO* out) {
+            return file.status != B_OK ? file.status : WriteBytes(out, file.bytes);
+        };
+        if (const SaveResult added = saves.Add(jobs[i].target, write); added.outcome != SaveOutcome::Saved)
             return SaveFailure(added);
     }
     if (const SaveResult committed = saves.Commit(); committed.outcome != SaveOutcome::Saved)

@@ -87,8 +87,10 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
 
     window->AddHandler(this);
 
+    // Half a panel would save nothing later without a word: it says so now, and never opens.
     if (cancelButton == nullptr || textView == nullptr || hScrollBar == nullptr) {
-        std::printf("Couldn't find necessary controls.\n");
+        std::fprintf(stderr, "Couldn't find necessary controls.\n");
+        SetUnusable();
         window->Unlock();
         return;
     }
@@ -98,8 +100,8 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
     const char* settingsLabel = Translate("TranslatorSavePanel", "Settings...");
     rect.left =
         rect.right - std::max(SETTINGS_MIN_WIDTH, be_plain_font->StringWidth(settingsLabel) + SETTINGS_LABEL_PADDING);
-    auto* settingsButton = new BButton(rect, "Settings", settingsLabel, new BMessage(MSG_TRANSLATOR_SETTINGS),
-                                       B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, B_WILL_DRAW | B_NAVIGABLE);
+    settingsButton = new BButton(rect, "Settings", settingsLabel, new BMessage(MSG_TRANSLATOR_SETTINGS),
+                                 B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, B_WILL_DRAW | B_NAVIGABLE);
     AddPanelChild(settingsButton, B_PANEL_LEFT_OF_CANCEL);
     settingsButton->SetTarget(this);
 
@@ -216,6 +218,12 @@ void TranslatorSavePanel::FormatChosen()
         const TranslatorMenuItem* item = GetCurrentMenuItem();
         const OutputFormat* format = item != nullptr ? FindOutputFormat(item->translatorFormat) : nullptr;
         scaleField->SetEnabled(format == nullptr || format->takesScale);
+    }
+    // Only a format with options of its own has settings to show.
+    if (settingsButton != nullptr) {
+        const TranslatorMenuItem* item = GetCurrentMenuItem();
+        settingsButton->SetEnabled(item != nullptr &&
+                                   BTranslatorRoster::Default()->HasConfiguration(item->translatorId));
     }
 }
 

@@ -88,10 +88,7 @@ void P_VIZEzor::UpdateDraw()
     drawnOnce = true;
     spec.marks.clear();
     selected = 0;
-    // The whole picture under one hold of the lock: each stroke's own lock is then a re-entry.
-    offscreenBitmap->Lock();
-    DrawPicture();
-    offscreenBitmap->Unlock();
+    DrawHoldingLock([this] { DrawPicture(); });
     Describe();
     Invalidate();
 }
@@ -105,9 +102,7 @@ void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
     if (n != spec.property || !::HasHeight(n, z, spec.logScale))
         return;
     spec.marks.push_back(z);
-    offscreenBitmap->Lock();
-    DrawMark(spec, z, *this);
-    offscreenBitmap->Unlock();
+    DrawHoldingLock([this, z] { DrawMark(spec, z, *this); });
     // The description grows by the one mark, whatever number came before.
     marksDescribed += std::string(spec.marks.size() == 1 ? "" : ", ") + Property[z - 1].symbol;
     SetAccessibleDescription(

@@ -158,12 +158,15 @@ void DrawPlot(const PlotSpec& spec, PlotCanvas& canvas)
     if (!spec.logScale) {
         canvas.plpoin(int(series.xs.size()), series.xs.data(), series.ys.data(), POINT_MARKER);
     } else {
+        // The points a log axis can show, in one call.
+        std::vector<double> xs, ys;
         for (size_t i = 0; i < series.ys.size(); ++i) {
             if (series.ys[i] <= 0)
                 continue;
-            const double y = Log10(series.ys[i]);
-            canvas.plpoin(1, &series.xs[i], &y, POINT_MARKER);
+            xs.push_back(series.xs[i]);
+            ys.push_back(Log10(series.ys[i]));
         }
+        canvas.plpoin(int(xs.size()), xs.data(), ys.data(), POINT_MARKER);
     }
     for (int32 z : spec.marks)
         DrawMark(spec, z, canvas);
@@ -183,9 +186,9 @@ void DrawMark(const PlotSpec& spec, int32 z, PlotCanvas& canvas)
 
 void DrawPlot(const PlotSpec& spec, PlotDevice& device)
 {
-    // One core for every picture drawn so: the fonts are read once, and the state is set
-    // up afresh for each.
-    static PlotCanvas canvas;
+    // One core per thread for every picture drawn so: the fonts are read once, and the state
+    // is set up afresh for each.
+    static thread_local PlotCanvas canvas;
     canvas.SetUp(device, spec.geometry, spec.scale, PlotCanvas::FontLoading::Load);
     DrawPlot(spec, canvas);
     canvas.SetDevice(nullptr);

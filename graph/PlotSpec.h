@@ -68,7 +68,7 @@ bool HasHeight(int32 property, int32 z, bool logScale);
 // Draws the whole picture of spec onto the canvas's device, which the canvas is set up for.
 void DrawPlot(const PlotSpec& spec, PlotCanvas& canvas);
 // Draws spec at its scale onto device, a surface of SurfaceWidth x SurfaceHeight pixels, with
-// a core of its own that is set up afresh for each picture.
+// a core of the thread's own that is set up afresh for each picture; threads may draw at once.
 void DrawPlot(const PlotSpec& spec, PlotDevice& device);
 // Draws the mark of element z onto a canvas that holds spec's picture, as DrawPlot draws it.
 void DrawMark(const PlotSpec& spec, int32 z, PlotCanvas& canvas);

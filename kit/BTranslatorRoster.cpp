@@ -46,7 +46,6 @@ struct TranslatorKind {
     bool exactPalette = false;
 };
 
-constexpr int32 TRANSLATOR_VERSION = 100;
 constexpr float RAW_QUALITY = 0.4f;
 constexpr float RAW_CAPABILITY = 0.6f;
 constexpr float OWN_QUALITY = 0.8f;
@@ -358,6 +357,12 @@ status_t BTranslatorRoster::GetOutputFormats(translator_id id, const translation
     *outFormats = translator->formats;
     *outCount = int32(std::size(translator->formats));
     return B_OK;
+}
+
+bool BTranslatorRoster::HasConfiguration(translator_id id) const
+{
+    const Translator* translator = Find(id);
+    return translator != nullptr && translator->kind->setting != Setting::None;
 }
 
 status_t BTranslatorRoster::MakeConfigurationView(translator_id id, BMessage*, BView** outView, BRect* outExtent)

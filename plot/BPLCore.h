@@ -114,8 +114,21 @@ public:
 
 protected:
     // ---- rounding and transforms ----
-    // Rounds half away from zero.
-    static int32_t plP_nearest(double v);
+    // Rounds half away from zero; values beyond int32 saturate, NaN gives 0. Inline: every
+    // point of every stroke goes through it.
+    static int32_t plP_nearest(double v)
+    {
+        constexpr double LOWEST = -2147483648.0;
+        constexpr double HIGHEST = 2147483647.0;
+        if (v != v)
+            return 0;
+        if (v <= LOWEST)
+            return INT32_MIN;
+        if (v >= HIGHEST)
+            return INT32_MAX;
+        // The conversion truncates towards zero, so half a unit away from zero first rounds.
+        return static_cast<int32_t>(v >= 0 ? v + 0.5 : v - 0.5);
+    }
     int32_t plP_dcpcx(double x) const;
     int32_t plP_dcpcy(double y) const;
     double plP_pcdcx(int x) const;
@@ -215,6 +228,7 @@ protected:
     signed char strokeVector[STROKE_VECTOR_SIZE] = {};
     int32_t strokeBufferLength = 0; // bytes actually loaded into strokeBuffer
 
-    // The label buffer shared by all cores.
-    static char string[LABEL_BUFFER_SIZE];
+    // The label buffer shared by all cores of a thread: cores on other threads draw at the
+    // same time (the command line writes its files side by side).
+    static thread_local char string[LABEL_BUFFER_SIZE];
 };

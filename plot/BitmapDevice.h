@@ -25,6 +25,9 @@ public:
     void FillRect(int left, int top, int right, int bottom) override;
 
     BBitmap* Bitmap() const { return bitmap.get(); }
+    // The bitmap's rows as a device without a lock of its own: for a caller that holds the
+    // bitmap's lock while it draws a whole picture, as the plot view does for each frame.
+    PixelDevice& Unlocked() const { return *pixels; }
     BView* View() const { return view; }
 
 private:

@@ -23,7 +23,12 @@ PixelDevice::PixelDevice(void* bits, int width, int height, size_t bytesPerRow, 
 
 void PixelDevice::Erase()
 {
-    // White is all 0xff bytes, which memset writes as fast as memory takes them.
+    // White is all 0xff bytes, which memset writes as fast as memory takes them; rows back to
+    // back are one run.
+    if (bytesPerRow == size_t(width) * 4) {
+        std::memset(bits, 0xff, bytesPerRow * size_t(height));
+        return;
+    }
     for (int y = 0; y < height; ++y)
         std::memset(bits + size_t(y) * bytesPerRow, 0xff, size_t(width) * 4);
 }

@@ -20,8 +20,9 @@ void PlotCanvas::device_draw_line(short x1, short y1, short x2, short y2)
 
 void PlotCanvas::device_draw_polyline(short* x, short* y, int n)
 {
+    const int h = plsc->physYMax;
     for (int i = 0; i + 1 < n; ++i)
-        device_draw_line(x[i], y[i], x[i + 1], y[i + 1]);
+        target->StrokeLine(x[i], h - y[i], x[i + 1], h - y[i + 1]);
 }
 
 void PlotCanvas::device_text(int refx, int refy, double cosine, double sine, double heightMm, const char* text)

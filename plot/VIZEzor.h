@@ -3,7 +3,9 @@
 // surfaces (a bitmap of more pixels, a vector image) through the same plot code.
 #pragma once
 
+#include "BBitmap.h"
 #include "BView.h"
+#include "BitmapDevice.h"
 #include "PlotCanvas.h"
 
 #include "Figure.h"
@@ -40,6 +42,17 @@ public:
 protected:
     // Draws the whole current picture on the current device; Render calls it.
     virtual void DrawPicture() {}
+    // Runs draw with the bitmap's lock held throughout and the core drawing straight into
+    // the bitmap's rows: one lock for the frame instead of one per stroke.
+    template <class Draw>
+    void DrawHoldingLock(Draw draw)
+    {
+        offscreenBitmap->Lock();
+        SetDevice(&screen->Unlocked());
+        draw();
+        SetDevice(screen.get());
+        offscreenBitmap->Unlock();
+    }
 
     BView* offscreenView = nullptr;     // draws into offscreenBitmap
     BBitmap* offscreenBitmap = nullptr; // owned by screen
