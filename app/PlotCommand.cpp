@@ -164,7 +164,7 @@ Problem Parse(const PlotOptions& options, PlotRequest* request)
         return std::string("--plot all writes one file per property; --output must name a folder, not -");
     request->output = options.output;
 
-    if (const Problem problem = ParseFormat(options, request); problem)
+    if (Problem problem = ParseFormat(options, request); problem)
         return problem;
 
     request->logScale = options.logScale;

@@ -129,7 +129,7 @@ TEST_F(MapCommandTest, WritesEveryFormatAndThePngIsTheWindowsPicture)
     // The PDF's text layer holds the cells' symbols and values, the labels and the legend.
     ASSERT_EQ(RunWith({"--map", "density", "--output", In("d.pdf")}).status, 0);
     const std::string command = "pdftotext " + In("d.pdf") + " " + In("d.txt") + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(std::system(command.c_str()), 0); // NOLINT(cert-env33-c): a fixed command on our own files
     const std::string text = ReadFile(folder / "d.txt");
     for (const char* wanted : {"Fe", "7.86", "Uuo", "n/a", "Lanthanides", "8B", "Density (g/ccm)", "no value (21)"})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in:\n" << text;
