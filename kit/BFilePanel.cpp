@@ -19,8 +19,10 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 #include <string>
@@ -347,6 +350,17 @@ void BFilePanel::Impl::Build(const entry_ref* directory, bool allowMultipleSelec
                 grid->removeWidget(widget);
             widget->hide();
         }
+    }
+
+    // The detail list's size, type and date columns as wide as their titles and entries, which
+    // are longer in some languages ("Dernière modification"); the name column takes the rest.
+    auto* details = dialog->findChild<QTreeView*>("treeView");
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    if (details != nullptr && files != nullptr) {
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+            for (int column = 1; column < details->header()->count(); ++column)
+                details->resizeColumnToContents(column);
+        });
     }
 
     tracker = std::make_unique<GeometryTracker>(link);
