@@ -272,10 +272,14 @@ std::string VectorDevice::Svg() const
         Append(out, "<g font-family=\"%s, sans-serif\" fill-opacity=\"0\">\n", TEXT_FONT);
         for (const TextLabel& label : labels) {
             const std::string x = Decimal(label.x, 2), y = Decimal(label.y, 2);
-            out += "<text x=\"" + x + "\" y=\"" + y + "\" font-size=\"" + Decimal(label.height, 2) + "\"";
+            Append(out, R"(<text x="%s" y="%s" font-size="%s")", x.c_str(), y.c_str(),
+                   Decimal(label.height, 2).c_str());
             if (Decimal(label.degrees, 2) != "0")
-                out += " transform=\"rotate(" + Decimal(-label.degrees, 2) + " " + x + " " + y + ")\"";
-            out += ">" + XmlEscaped(label.text) + "</text>\n";
+                Append(out, R"svg( transform="rotate(%s %s %s)")svg", Decimal(-label.degrees, 2).c_str(), x.c_str(),
+                       y.c_str());
+            out += '>';
+            out += XmlEscaped(label.text);
+            out += "</text>\n";
         }
         out += "</g>\n";
     }
@@ -299,7 +303,7 @@ std::string VectorDevice::Svg() const
             ++i;
             continue;
         }
-        Append(out, "<path stroke=\"#%02x%02x%02x\" d=\"", k.red, k.green, k.blue);
+        Append(out, R"(<path stroke="#%02x%02x%02x" d=")", k.red, k.green, k.blue);
         for (; i < paths.size() && paths[i].color == k && !paths[i].filled; ++i)
             AppendSvgPath(out, paths[i].points, c);
         out += "\"/>\n";
