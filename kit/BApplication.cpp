@@ -4,6 +4,7 @@
 #include "BFont.h"
 #include "BMessage.h"
 #include "BWindow.h"
+#include "Catalogue.h"
 #include "KitPrivate.h"
 
 #include <QApplication>
@@ -35,8 +36,11 @@ struct BApplication::Toolkit {
 BApplication::BApplication(const char* signature)
     : BLooper("application"), toolkit(std::make_unique<Toolkit>()), signature(signature ? signature : "")
 {
-    if (qApp == nullptr)
+    // The program's start: the texts and the toolkit's dialogs take the user's language.
+    if (qApp == nullptr) {
         toolkit->ownApplication.reset(CreateToolkitApplication(toolkitArgc, toolkitArgv));
+        UseLanguage();
+    }
     QApplication::setFont(ToolkitFont(*be_plain_font));
     QApplication::setQuitOnLastWindowClosed(false);
     SetToolkitAlertRunner(RunToolkitAlert);

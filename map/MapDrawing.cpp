@@ -5,6 +5,7 @@
 #include "MapColors.h"
 #include "PlotDevice.h"
 #include "TableLayout.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,8 @@ void DrawLabels(MapPainter& painter)
         painter.Text((label.frame.left + label.frame.right) / 2, (label.frame.top + label.frame.bottom) / 2,
                      LABEL_HEIGHT, label.text);
     for (const TableLayout::Label& label : TableLayout::ROW_LABELS)
-        painter.Text(label.frame.right, (label.frame.top + label.frame.bottom) / 2 + 1, LABEL_HEIGHT, label.text, 1);
+        painter.Text(label.frame.right, (label.frame.top + label.frame.bottom) / 2 + 1, LABEL_HEIGHT,
+                     Translate("ElementsTableWindow", label.text), 1);
 }
 
 void DrawSwatch(MapPainter& painter, const MapLegendEntry& entry, BRect swatch)

@@ -8,6 +8,8 @@
 #include "PlotSpec.h"
 #include "PlotTable.h"
 #include "TableLayout.h"
+#include "Translation.h"
+#include "ValueInLanguage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,8 @@
 #include <initializer_list>
 
 namespace {
+
+using MapTexts::Tr;
 
 // Which colour of the qualitative set each class takes.
 constexpr int32 FAMILY_COLORS[FAMILY_COUNT] = {6, 1, 2, 3, 5, 4, 0, 7};
@@ -34,6 +38,14 @@ std::string ElementWords(const ElementData& element)
     return std::string(element.name) + " (" + element.symbol + ", Z " + std::to_string(element.atomicNumber) + ")";
 }
 
+// The names of the classes shown, as written.
+const char* const* ClassNames(MapShown shown)
+{
+    return shown == MapShown::Family  ? MapTexts::FAMILY_NAMES
+           : shown == MapShown::Block ? MapTexts::BLOCK_NAMES
+                                      : MapTexts::STATE_NAMES;
+}
+
 void ClassCell(MapCell& cell, int32 index, int32 colorIndex)
 {
     cell.classIndex = index;
@@ -49,19 +61,20 @@ void BuildClasses(const MapSpec& spec, MapModel& model)
     switch (spec.shown) {
     case MapShown::Family:
         names = MapTexts::FAMILY_NAMES, colors = FAMILY_COLORS, count = FAMILY_COUNT;
-        model.heading = MapTexts::FAMILY_HEADING;
+        model.heading = Tr(MapTexts::FAMILY_HEADING);
         break;
     case MapShown::Block:
         names = MapTexts::BLOCK_NAMES, colors = BLOCK_COLORS, count = BLOCK_COUNT;
-        model.heading = MapTexts::BLOCK_HEADING;
+        model.heading = Tr(MapTexts::BLOCK_HEADING);
         break;
     default:
         names = MapTexts::STATE_NAMES, colors = STATE_COLORS, count = STATE_COUNT;
-        model.heading = Printed(MapTexts::STATE_HEADING, spec.temperature);
+        model.heading = FormatText(Tr(MapTexts::STATE_HEADING), {Printed("%g", spec.temperature)});
         break;
     }
     for (int32 i = 0; i < count; ++i)
-        model.entries.push_back({names[i], colors[i] < 0 ? NO_VALUE_FILL : Qualitative(colors[i]), 0, colors[i] < 0});
+        model.entries.push_back(
+            {Tr(names[i]), colors[i] < 0 ? NO_VALUE_FILL : Qualitative(colors[i]), 0, colors[i] < 0});
 
     int32 sublimating = 0;
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
@@ -80,22 +93,23 @@ void BuildClasses(const MapSpec& spec, MapModel& model)
         }
         ClassCell(cell, index, colors[index]);
         ++model.entries[size_t(index)].count;
-        cell.description = ElementWords(element) + ": " + names[index];
+        cell.description = ElementWords(element) + ": " + Tr(names[index]);
         if (spec.shown == MapShown::State) {
-            cell.description += Printed(" at %g K", spec.temperature);
+            cell.description += FormatText(Tr(MapTexts::AT_TEMPERATURE), {Printed("%g", spec.temperature)});
             if (cell.sublimes)
-                cell.description += Printed(", sublimes at %g K", SublimationPoint(element));
+                cell.description +=
+                    FormatText(Tr(MapTexts::SUBLIMES_AT), {Printed("%g", double(SublimationPoint(element)))});
         }
     }
     if (spec.shown == MapShown::State)
-        model.entries.push_back({MapTexts::SUBLIMES, {255, 255, 255, 255}, sublimating, false, true});
+        model.entries.push_back({Tr(MapTexts::SUBLIMES), {255, 255, 255, 255}, sublimating, false, true});
 }
 
 void BuildValues(const MapSpec& spec, MapModel& model)
 {
     const PlotProperty& property = PROPERTY_TABLE[spec.property];
-    model.heading = property.axisLabel;
-    const std::string unit = *property.unit ? std::string(" ") + property.unit : std::string();
+    model.heading = Translate("PropertyTable", property.axisLabel);
+    const std::string unit = *property.unit ? std::string(" ") + Translate("ValueText", property.unit) : std::string();
 
     // The scale's range: over all values, or over the positive ones on a log scale.
     double low = 1e300;
@@ -115,19 +129,19 @@ void BuildValues(const MapSpec& spec, MapModel& model)
     model.scaleFrom = low;
     model.scaleTo = high;
 
-    MapLegendEntry missing{MapTexts::NO_VALUE_LEGEND, NO_VALUE_FILL, 0, true};
-    MapLegendEntry notPositive{MapTexts::NOT_ON_LOG_SCALE_LEGEND, NO_VALUE_FILL, 0, true};
+    MapLegendEntry missing{Tr(MapTexts::NO_VALUE_LEGEND), NO_VALUE_FILL, 0, true};
+    MapLegendEntry notPositive{Tr(MapTexts::NOT_ON_LOG_SCALE_LEGEND), NO_VALUE_FILL, 0, true};
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         const ElementData& element = Property[i];
         MapCell& cell = model.cells[i];
         const double v = ElementValue(spec.property, i + 1);
         cell.value = v;
-        cell.description = ElementWords(element) + ": " + property.menuLabel + " ";
+        cell.description = ElementWords(element) + ": " + Translate("PropertyTable", property.menuLabel) + " ";
         if (v == MISSING_VALUE) {
             cell.hatched = true;
             cell.fill = NO_VALUE_FILL;
-            cell.valueText = MapTexts::NO_VALUE;
-            cell.description += MapTexts::NO_VALUE;
+            cell.valueText = Tr(MapTexts::NO_VALUE);
+            cell.description += Tr(MapTexts::NO_VALUE);
             ++missing.count;
             continue;
         }
@@ -136,7 +150,7 @@ void BuildValues(const MapSpec& spec, MapModel& model)
         if (spec.logScale && v <= 0) {
             cell.hatched = true;
             cell.fill = NO_VALUE_FILL;
-            cell.description += std::string(", ") + MapTexts::NOT_ON_LOG_SCALE;
+            cell.description += std::string(", ") + Tr(MapTexts::NOT_ON_LOG_SCALE);
             ++notPositive.count;
             continue;
         }
@@ -196,13 +210,17 @@ void BuildMap(const MapSpec& spec, MapModel& model)
 
 std::string MapTable(const MapModel& model, char separator)
 {
+    // A CSV file is data and stays as written; the copied table is read, in the user's language.
     const bool csv = separator == ',';
+    const auto words = [&](const char* context, const char* text) { return csv ? text : Translate(context, text); };
     const char* lineEnd = csv ? "\r\n" : "\n";
     const auto field = [&](const std::string& text) { return csv ? CsvField(text) : text; };
     const bool values = model.spec.shown == MapShown::Property;
     const PlotProperty& property = PROPERTY_TABLE[model.spec.property];
     const bool state = model.spec.shown == MapShown::State;
-    const std::string shown = values ? property.menuLabel : state ? "Temperature" : "Value";
+    const std::string shown = values  ? words("PropertyTable", property.menuLabel)
+                              : state ? words("MapTexts", MapTexts::SLIDER_LABEL)
+                                      : words("MapTexts", MapTexts::VALUE_COLUMN);
     std::string out;
     // One line of fields, each put in CSV form when the table is CSV.
     const auto line = [&](std::initializer_list<std::string> fields) {
@@ -215,7 +233,8 @@ std::string MapTable(const MapModel& model, char separator)
         }
         out += lineEnd;
     };
-    line({"Z", "Symbol", "Name", shown, "Unit", MapTexts::CLASS_COLUMN});
+    line({"Z", words("MapTexts", MapTexts::SYMBOL_COLUMN), words("MapTexts", MapTexts::NAME_COLUMN), shown,
+          words("MapTexts", MapTexts::UNIT_COLUMN), words("MapTexts", MapTexts::CLASS_COLUMN)});
     for (const MapCell& cell : model.cells) {
         const ElementData& element = Property[cell.z - 1];
         std::string value;
@@ -223,15 +242,17 @@ std::string MapTable(const MapModel& model, char separator)
         std::string kind;
         if (values) {
             if (cell.value != MISSING_VALUE)
-                value = TableValue(model.spec.property, cell.z), unit = property.unit;
-            kind = cell.value == MISSING_VALUE ? MapTexts::NO_VALUE : cell.hatched ? MapTexts::NOT_ON_LOG_SCALE : "";
+                value = TableValue(model.spec.property, cell.z), unit = words("ValueText", property.unit);
+            kind = cell.value == MISSING_VALUE ? words("MapTexts", MapTexts::NO_VALUE)
+                   : cell.hatched              ? words("MapTexts", MapTexts::NOT_ON_LOG_SCALE)
+                                               : "";
         } else {
-            kind = model.entries[size_t(cell.classIndex)].name;
+            kind = words("MapTexts", ClassNames(model.spec.shown)[cell.classIndex]);
             if (model.spec.shown == MapShown::State) {
                 unit = "K";
                 value = Printed("%g", model.spec.temperature);
                 if (cell.sublimes)
-                    kind += std::string(", ") + MapTexts::SUBLIMES;
+                    kind += std::string(", ") + words("MapTexts", MapTexts::SUBLIMES);
             }
         }
         line({std::to_string(cell.z), element.symbol, element.name, value, unit, kind});

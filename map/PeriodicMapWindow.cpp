@@ -52,15 +52,17 @@ void Mark(BMenuField* field, int32 index)
 
 PeriodicMapWindow::PeriodicMapWindow(BPoint where)
     : BWindow(BRect(where.x, where.y, where.x + MAP_WIDTH - 1, where.y + MAP_TOP + MAP_HEIGHT - 1),
-              MapTexts::WINDOW_TITLE, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE)
+              MapTexts::Tr(MapTexts::WINDOW_TITLE), B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+              B_CURRENT_WORKSPACE)
 {
     BRect barFrame = Bounds();
     barFrame.bottom = barFrame.top + 15;
     auto* menuBar = new BMenuBar(barFrame, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
-    auto* fileMenu = new BMenu("File", B_ITEMS_IN_COLUMN);
-    fileMenu->AddItem(new BMenuItem(MapTexts::SAVE_ITEM, new BMessage(MSG_SAVE_MAP), 'S', B_COMMAND_KEY));
+    auto* fileMenu = new BMenu(MapTexts::Tr(MapTexts::FILE_MENU), B_ITEMS_IN_COLUMN);
+    fileMenu->AddItem(new BMenuItem(MapTexts::Tr(MapTexts::SAVE_ITEM), new BMessage(MSG_SAVE_MAP), 'S', B_COMMAND_KEY));
     fileMenu->AddSeparatorItem();
-    fileMenu->AddItem(new BMenuItem(MapTexts::CLOSE_ITEM, new BMessage(B_QUIT_REQUESTED), 'W', B_COMMAND_KEY));
+    fileMenu->AddItem(
+        new BMenuItem(MapTexts::Tr(MapTexts::CLOSE_ITEM), new BMessage(B_QUIT_REQUESTED), 'W', B_COMMAND_KEY));
     menuBar->AddItem(fileMenu);
     menuBar->ResizeToPreferred();
     AddChild(menuBar);
@@ -69,41 +71,41 @@ PeriodicMapWindow::PeriodicMapWindow(BPoint where)
     background->SetViewColor(216, 216, 216, 255);
     AddChild(background);
 
-    auto* showMenu = new BPopUpMenu(MapTexts::SHOW_FAMILY);
+    auto* showMenu = new BPopUpMenu(MapTexts::Tr(MapTexts::SHOW_FAMILY));
     for (int32 i = 0; i < 4; ++i) {
         auto* message = new BMessage(MSG_MAP_SHOW);
         message->AddInt32(SHOWN_FIELD, i);
-        showMenu->AddItem(new BMenuItem(SHOW_NAMES[i], message));
+        showMenu->AddItem(new BMenuItem(MapTexts::Tr(SHOW_NAMES[i]), message));
     }
-    showField = new BMenuField(BRect(5, CONTROLS_TOP, 215, CONTROLS_TOP + 20), "ShowField", MapTexts::SHOW_LABEL,
-                               showMenu, FOLLOW_LEFT_TOP);
+    showField = new BMenuField(BRect(5, CONTROLS_TOP, 215, CONTROLS_TOP + 20), "ShowField",
+                               MapTexts::Tr(MapTexts::SHOW_LABEL), showMenu, FOLLOW_LEFT_TOP);
     showField->SetDivider(40);
     background->AddChild(showField);
 
-    auto* propertyMenu = new BPopUpMenu(PROPERTY_TABLE[DENSITY].menuLabel);
+    auto* propertyMenu = new BPopUpMenu(Translate("PropertyTable", PROPERTY_TABLE[DENSITY].menuLabel));
     for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
         auto* message = new BMessage(MSG_MAP_PROPERTY);
         message->AddInt32(PROPERTY_FIELD, n);
-        propertyMenu->AddItem(new BMenuItem(PROPERTY_TABLE[n].menuLabel, message));
+        propertyMenu->AddItem(new BMenuItem(Translate("PropertyTable", PROPERTY_TABLE[n].menuLabel), message));
         if (PROPERTY_TABLE[n].separatorFollows)
             propertyMenu->AddSeparatorItem();
     }
     propertyField = new BMenuField(BRect(225, CONTROLS_TOP, 505, CONTROLS_TOP + 20), "PropertyField",
-                                   MapTexts::PROPERTY_LABEL, propertyMenu, FOLLOW_LEFT_TOP);
+                                   MapTexts::Tr(MapTexts::PROPERTY_LABEL), propertyMenu, FOLLOW_LEFT_TOP);
     propertyField->SetDivider(60);
     background->AddChild(propertyField);
-    logBox = new BCheckBox(BRect(515, CONTROLS_TOP + 2, 645, CONTROLS_TOP + 18), "LogScale", MapTexts::LOG_SCALE,
-                           new BMessage(MSG_MAP_LOG), FOLLOW_LEFT_TOP);
+    logBox = new BCheckBox(BRect(515, CONTROLS_TOP + 2, 645, CONTROLS_TOP + 18), "LogScale",
+                           MapTexts::Tr(MapTexts::LOG_SCALE), new BMessage(MSG_MAP_LOG), FOLLOW_LEFT_TOP);
     background->AddChild(logBox);
 
     temperatureField = new BTextControl(BRect(225, CONTROLS_TOP, 360, CONTROLS_TOP + 20), "TemperatureField",
-                                        MapTexts::TEMPERATURE_LABEL, nullptr, new BMessage(MSG_MAP_TEMPERATURE),
-                                        FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
+                                        MapTexts::Tr(MapTexts::TEMPERATURE_LABEL), nullptr,
+                                        new BMessage(MSG_MAP_TEMPERATURE), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     temperatureField->SetDivider(90);
     background->AddChild(temperatureField);
-    temperatureSlider =
-        new BSlider(BRect(370, CONTROLS_TOP - 4, 645, MAP_TOP - 4), "TemperatureSlider", MapTexts::SLIDER_LABEL,
-                    new BMessage(MSG_MAP_SLIDER), int32(LOWEST_MAP_TEMPERATURE), int32(HIGHEST_MAP_TEMPERATURE));
+    temperatureSlider = new BSlider(BRect(370, CONTROLS_TOP - 4, 645, MAP_TOP - 4), "TemperatureSlider",
+                                    MapTexts::Tr(MapTexts::SLIDER_LABEL), new BMessage(MSG_MAP_SLIDER),
+                                    int32(LOWEST_MAP_TEMPERATURE), int32(HIGHEST_MAP_TEMPERATURE));
     temperatureSlider->SetLimitLabels("0 K", "6000 K");
     background->AddChild(temperatureSlider);
 
@@ -164,7 +166,7 @@ void PeriodicMapWindow::TemperatureTyped()
     const double kelvin = std::strtod(text, &end);
     const bool number = end != text && *end == '\0' && errno == 0 && std::isfinite(kelvin);
     if (!number || kelvin < LOWEST_MAP_TEMPERATURE || kelvin > HIGHEST_MAP_TEMPERATURE) {
-        ShowInfoAlert(MapTexts::BAD_TEMPERATURE);
+        ShowInfoAlert(MapTexts::Tr(MapTexts::BAD_TEMPERATURE));
         SetTemperature(map->Spec().temperature);
         return;
     }

@@ -3,6 +3,8 @@
 // caps through the pixel centres covers the same.
 #include "VectorDevice.h"
 
+#include "Utf8.h"
+
 #include <zlib.h>
 
 #include <charconv>
@@ -150,13 +152,51 @@ std::string XmlEscaped(const std::string& text)
 }
 
 // A PDF literal string of the text's printable ASCII; other bytes become '?'.
+// The WinAnsiEncoding code of a code point above ASCII, or 0: Latin-1 from 0xA0 keeps its
+// code; a few marks of 0x80-0x9F (the ones translations use) have theirs.
+unsigned char WinAnsiCode(uint32_t codePoint)
+{
+    struct Mark {
+        uint32_t codePoint;
+        unsigned char code;
+    };
+    static constexpr Mark MARKS[] = {{0x20AC, 0x80}, {0x2026, 0x85}, {0x0152, 0x8C}, {0x2018, 0x91},
+                                     {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2013, 0x96},
+                                     {0x2014, 0x97}, {0x0153, 0x9C}, {0x0178, 0x9F}, {0x201E, 0x84}};
+    if (codePoint >= 0xA0 && codePoint <= 0xFF)
+        return static_cast<unsigned char>(codePoint);
+    for (const Mark& mark : MARKS) {
+        if (mark.codePoint == codePoint)
+            return mark.code;
+    }
+    return 0;
+}
+
+// A UTF-8 text as a PDF string of the text font's WinAnsiEncoding: a character it lacks, or
+// a byte that is no UTF-8, is a '?'.
 std::string PdfString(const std::string& text)
 {
     std::string out = "(";
-    for (char ch : text) {
-        if (ch == '(' || ch == ')' || ch == '\\')
-            out += '\\';
-        out += ch >= 0x20 && ch < 0x7f ? ch : '?';
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch >= 0x20 && ch < 0x7f) {
+            if (ch == '(' || ch == ')' || ch == '\\')
+                out += '\\';
+            out += ch;
+            continue;
+        }
+        uint32_t codePoint = 0;
+        const int bytes = DecodeUtf8(text.data() + i, text.size() - i, &codePoint);
+        const unsigned char code = bytes > 0 ? WinAnsiCode(codePoint) : 0;
+        if (code == 0) {
+            out += '?';
+        } else {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "\\%03o", unsigned(code));
+            out += octal;
+        }
+        if (bytes > 0)
+            i += size_t(bytes - 1);
     }
     return out + ")";
 }

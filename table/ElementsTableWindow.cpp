@@ -12,6 +12,7 @@
 #include "BTextControl.h"
 #include "ElementButton.h"
 #include "OrvanelMessages.h"
+#include "Translation.h"
 
 #include <cstring>
 
@@ -28,15 +29,17 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
     BRect barFrame = Bounds();
     barFrame.bottom = barFrame.top + 15;
     auto* menuBar = new BMenuBar(barFrame, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
-    auto* fileMenu = new BMenu("File", B_ITEMS_IN_COLUMN);
-    auto* aboutItem = new BMenuItem("About...", new BMessage(B_ABOUT_REQUESTED));
+    auto* fileMenu = new BMenu(Translate("ElementsTableWindow", "File"), B_ITEMS_IN_COLUMN);
+    auto* aboutItem = new BMenuItem(Translate("ElementsTableWindow", "About..."), new BMessage(B_ABOUT_REQUESTED));
     aboutItem->SetTarget(be_app);
     fileMenu->AddItem(aboutItem);
     fileMenu->AddSeparatorItem();
-    fileMenu->AddItem(new BMenuItem("Quit", new BMessage(B_QUIT_REQUESTED), 'Q', B_COMMAND_KEY));
+    fileMenu->AddItem(
+        new BMenuItem(Translate("ElementsTableWindow", "Quit"), new BMessage(B_QUIT_REQUESTED), 'Q', B_COMMAND_KEY));
     menuBar->AddItem(fileMenu);
-    auto* viewMenu = new BMenu(VIEW_MENU_LABEL, B_ITEMS_IN_COLUMN);
-    auto* mapItem = new BMenuItem(PERIODIC_MAP_ITEM, new BMessage(MSG_OPEN_MAP), 'M', B_COMMAND_KEY);
+    auto* viewMenu = new BMenu(Translate("ElementsTableWindow", VIEW_MENU_LABEL), B_ITEMS_IN_COLUMN);
+    auto* mapItem = new BMenuItem(Translate("ElementsTableWindow", PERIODIC_MAP_ITEM), new BMessage(MSG_OPEN_MAP), 'M',
+                                  B_COMMAND_KEY);
     mapItem->SetTarget(be_app);
     viewMenu->AddItem(mapItem);
     menuBar->AddItem(viewMenu);
@@ -70,13 +73,15 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
         background->AddChild(view);
     }
     for (const Label& label : ROW_LABELS) {
-        auto* view = new BStringView(label.frame, nullptr, label.text, FOLLOW_LEFT_TOP, B_WILL_DRAW);
+        auto* view = new BStringView(label.frame, nullptr, Translate("ElementsTableWindow", label.text),
+                                     FOLLOW_LEFT_TOP, B_WILL_DRAW);
         view->SetAlignment(B_ALIGN_RIGHT);
         background->AddChild(view);
     }
 
-    searchField = new BTextControl(BRect(80, 40, 250, 55), nullptr, "Search element symbol:", nullptr,
-                                   new BMessage(MSG_SEARCH_SYMBOL), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
+    searchField =
+        new BTextControl(BRect(80, 40, 250, 55), nullptr, Translate("ElementsTableWindow", "Search element symbol:"),
+                         nullptr, new BMessage(MSG_SEARCH_SYMBOL), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     searchField->SetDivider(115);
     background->AddChild(searchField);
 
@@ -122,8 +127,6 @@ bool ElementsTableWindow::SearchElement(const char* text, int32& z)
             return true;
         }
     }
-    BString alertText("No element name ");
-    alertText << text << " founded!";
-    ShowInfoAlert(alertText.String());
+    ShowInfoAlert(FormatText(Translate("ElementsTableWindow", "No element name %1 founded!"), {text}).c_str());
     return false;
 }

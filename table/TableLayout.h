@@ -5,6 +5,7 @@
 #include "ElementData.h"
 #include "Rect.h"
 #include "SupportDefs.h"
+#include "Translation.h"
 
 namespace TableLayout {
 
@@ -82,10 +83,11 @@ inline constexpr Label GROUP_LABELS[] = {
     {"5A", {506, 45, 540, 65}},  {"6A", {542, 45, 576, 65}},  {"7A", {578, 45, 612, 65}},  {"8A", {614, 20, 648, 40}},
 };
 
-// Row labels beside the lanthanide and actinide rows, aligned right.
+// Row labels beside the lanthanide and actinide rows, aligned right; Translate with the
+// context "ElementsTableWindow" gives them in the user's language.
 inline constexpr Label ROW_LABELS[] = {
-    {"Lanthanides", {2, 227, 104, 247}},
-    {"Actinides", {2, 252, 104, 272}},
+    {TRANSLATE_MARK("ElementsTableWindow", "Lanthanides"), {2, 227, 104, 247}},
+    {TRANSLATE_MARK("ElementsTableWindow", "Actinides"), {2, 252, 104, 272}},
 };
 
 } // namespace TableLayout
