@@ -25,6 +25,13 @@ class QApplication;
 
 QFont ToolkitFont(const BFont& font);
 
+// Gives a window of the program the style's own palette and the plain font, which its views
+// inherit: the view colours were chosen with the style's texts and controls, so a desktop
+// theme may not replace only the texts (white on light grey) or only the fonts.
+void KeepOwnLook(QWidget* window);
+// Gives a pop-up the look of the widget it opens from.
+void TakeLookOf(QWidget* popUp, const QWidget* opener);
+
 // Creates the toolkit's application object. The toolkit sets the C library to the user's
 // locale; numbers are then put back to the C format, so "%g" writes "7.86" in any language.
 QApplication* CreateToolkitApplication(int& argc, char** argv);
