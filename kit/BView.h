@@ -61,7 +61,7 @@ public:
     // The text shown when the pointer rests on the view; empty or null for none.
     void SetToolTip(const char* text);
     const char* ToolTip() const { return toolTip.c_str(); }
-    // What assistive technology reads for the view.
+    // What assistive technology reads for the view; the tooltip is not its description.
     void SetAccessibleName(const char* name);
     void SetAccessibleDescription(const char* description);
 

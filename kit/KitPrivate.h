@@ -53,6 +53,8 @@ inline QString ToQString(const char* text) { return QString::fromUtf8(text ? tex
 
 // Set on an alert's box: input to it passes even though its parent window is blocked.
 constexpr const char* ALERT_BOX_PROPERTY = "kitAlertBox";
+// Set on a widget that shows the tooltips of its parts itself (a list's rows).
+constexpr const char* OWN_TOOLTIPS_PROPERTY = "kitOwnToolTips";
 
 // A label and a control side by side in one box widget, which owns both: the make-up that
 // the menu field and the text control share.

@@ -31,7 +31,7 @@ void ElementButton::Describe(const ElementData& element)
     SetToolTip(ToolTipText(element).c_str());
     SetAccessibleName(element.name);
     const std::string description =
-        std::string(element.name) + ", atomic number " + std::to_string(element.atomicNumber);
+        std::string("Symbol ") + element.symbol + ", atomic number " + std::to_string(element.atomicNumber);
     SetAccessibleDescription(description.c_str());
 }
 

@@ -8,7 +8,7 @@ set -euo pipefail
 
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-image-formats-plugins
+  qt6-base-dev libxcb1-dev qt6-wayland qt6-image-formats-plugins
   hershey-fonts-data fonts-dejavu-core fonts-dejavu-extra
 )
 TEST_PACKAGES=(
@@ -17,6 +17,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db
   xvfb xauth
+  dbus at-spi2-core python3-pyatspi
   librsvg2-bin poppler-utils qpdf libxml2-utils
   locales
 )
