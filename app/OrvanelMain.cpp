@@ -27,6 +27,7 @@ int OrvanelMain(const char* program)
                      program);
         return 2;
     }
+    BApplication::SetDesktopEntryId(DESKTOP_ENTRY_ID);
     auto* app = new OrvanelApp;
     app->Run();
     delete app;

@@ -7,6 +7,7 @@
 #include "KitPrivate.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <clocale>
@@ -42,6 +43,8 @@ BApplication::BApplication(const char* signature)
     SetToolkitAlertRunner(RunToolkitAlert);
     be_app = this;
 }
+
+void BApplication::SetDesktopEntryId(const char* id) { QGuiApplication::setDesktopFileName(ToQString(id)); }
 
 BApplication::~BApplication()
 {

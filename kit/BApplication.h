@@ -27,6 +27,10 @@ public:
     void DispatchMessage(BMessage* message, BHandler* handler) override;
 
     const char* Signature() const { return signature.c_str(); }
+    // The id of the program's desktop entry (its file name without ".desktop"), by which the
+    // desktop and its portals know the windows' program, its name and its icon; on Wayland the
+    // windows' application id. Set before the application object is made.
+    static void SetDesktopEntryId(const char* id);
     int32 CountWindows() const { return int32(windows.size()); }
     BWindow* WindowAt(int32 index) const;
     bool HasWindow(const BWindow* window) const;

@@ -17,7 +17,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db
   xvfb xauth
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi weston
   librsvg2-bin poppler-utils qpdf libxml2-utils
   locales
 )
