@@ -20,11 +20,8 @@ BMenu::BMenu(const char* name, menu_layout) : name(name ? name : ""), widget(new
     widget->setTitle(ToQString(this->name.c_str()));
     // A pop-up is a window of its own, which inherits nothing from the view it opens from.
     QObject::connect(widget, &QMenu::aboutToShow, widget, [this] {
-        const BMenu* shown = this;
-        while (shown->owner == nullptr && shown->superitem != nullptr && shown->superitem->Menu() != nullptr)
-            shown = shown->superitem->Menu();
-        if (shown->owner != nullptr)
-            TakeLookOf(widget, WidgetOf(shown->owner));
+        if (const BView* opener = Owner())
+            TakeLookOf(widget, WidgetOf(opener));
     });
 }
 

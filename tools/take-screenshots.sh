@@ -11,4 +11,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target screenshots
 mkdir -p "$root/docs"
-QT_QPA_PLATFORM=offscreen "$build/tools/screenshots" "$root/docs"
+# The windows as they first come up, whatever the settings of whoever takes the screenshots.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen "$build/tools/screenshots" "$root/docs"
