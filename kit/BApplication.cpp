@@ -15,10 +15,17 @@
 BApplication* be_app = nullptr;
 
 namespace {
-int toolkitArgc = 1;
-char toolkitName[] = "orvanel";
-char* toolkitArgv[] = {toolkitName, nullptr};
+// The toolkit keeps the argument list for as long as it runs.
+std::vector<std::string> toolkitArguments = {"orvanel"};
+std::vector<char*> toolkitArgv;
+int toolkitArgc = 0;
 } // namespace
+
+void BApplication::SetToolkitArguments(const std::vector<std::string>& arguments)
+{
+    toolkitArguments.resize(1);
+    toolkitArguments.insert(toolkitArguments.end(), arguments.begin(), arguments.end());
+}
 
 QApplication* CreateToolkitApplication(int& argc, char** argv)
 {
@@ -36,8 +43,14 @@ struct BApplication::Toolkit {
 BApplication::BApplication(const char* signature)
     : BLooper("application"), toolkit(std::make_unique<Toolkit>()), signature(signature ? signature : "")
 {
-    if (qApp == nullptr)
-        toolkit->ownApplication.reset(CreateToolkitApplication(toolkitArgc, toolkitArgv));
+    if (qApp == nullptr) {
+        toolkitArgv.clear();
+        for (std::string& argument : toolkitArguments)
+            toolkitArgv.push_back(argument.data());
+        toolkitArgv.push_back(nullptr);
+        toolkitArgc = int(toolkitArguments.size());
+        toolkit->ownApplication.reset(CreateToolkitApplication(toolkitArgc, toolkitArgv.data()));
+    }
     QApplication::setFont(ToolkitFont(*be_plain_font));
     QApplication::setQuitOnLastWindowClosed(false);
     SetToolkitAlertRunner(RunToolkitAlert);
