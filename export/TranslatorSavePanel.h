@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class BButton;
 class BMenuField;
 class BPopUpMenu;
 class SettingsFile;
@@ -61,6 +62,7 @@ private:
     BMenuField* formatField = nullptr;
     BPopUpMenu* scaleMenu = nullptr;
     BMenuField* scaleField = nullptr;
+    BButton* settingsButton = nullptr;
     uint32 saveWhat = B_SAVE_REQUESTED;
     std::unique_ptr<SettingsFile> settings;
 };

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -271,6 +272,7 @@ struct BFilePanel::Impl : PanelEvents {
     BMessenger target;
     BMessage message;
     bool hideWhenDone;
+    bool usable = true;
     PanelLink link = std::make_shared<PanelEvents*>(this);
 
     BWindow* window = nullptr;
@@ -546,12 +548,33 @@ BFilePanel::~BFilePanel() = default;
 
 void BFilePanel::Show()
 {
-    if (impl->window == nullptr)
+    if (impl->window == nullptr || !impl->usable)
         return;
+    if (impl->textView != nullptr) {
+        // A path left in the field from the last save: its folder is opened, its name kept.
+        const QString typed = impl->textView->text();
+        const QFileInfo typedEntry(impl->dialog->directory(), typed);
+        if (typed.contains('/') && QFileInfo(typedEntry.absolutePath()).isDir() && !typedEntry.fileName().isEmpty()) {
+            impl->dialog->setDirectory(typedEntry.absolutePath());
+            impl->textView->setText(typedEntry.fileName());
+        }
+        // The field has the focus before the window shows, so that the activation keeps
+        // the selection: the name without its extension, which typing then replaces.
+        impl->textView->setFocus(Qt::OtherFocusReason);
+        const QString name = impl->textView->text();
+        const qsizetype dot = name.lastIndexOf('.');
+        impl->textView->setSelection(0, int(dot > 0 ? dot : name.size()));
+    }
     impl->window->Show();
     impl->window->Activate();
-    if (impl->textView != nullptr)
-        impl->textView->setFocus(Qt::OtherFocusReason);
+    if (impl->textView == nullptr)
+        return;
+    impl->textView->setFocus(Qt::OtherFocusReason);
+    // Again once the dialog has taken in its folder, whose updates drop a selection.
+    QTimer::singleShot(0, impl->textView, [field = impl->textView] {
+        const qsizetype dot = field->text().lastIndexOf('.');
+        field->setSelection(0, int(dot > 0 ? dot : field->text().size()));
+    });
 }
 
 bool BFilePanel::SetPanelDirectory(const char* path)
@@ -567,6 +590,8 @@ void BFilePanel::GetPanelDirectory(entry_ref* ref) const
     if (ref != nullptr && impl->dialog != nullptr)
         *ref = entry_ref(ToStd(impl->dialog->directory().absolutePath()).c_str());
 }
+
+void BFilePanel::SetUnusable() { impl->usable = false; }
 
 void BFilePanel::Hide()
 {

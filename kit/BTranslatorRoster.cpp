@@ -344,6 +344,12 @@ status_t BTranslatorRoster::GetOutputFormats(translator_id id, const translation
     return B_OK;
 }
 
+bool BTranslatorRoster::HasConfiguration(translator_id id) const
+{
+    const Translator* translator = Find(id);
+    return translator != nullptr && translator->kind->setting != Setting::None;
+}
+
 status_t BTranslatorRoster::MakeConfigurationView(translator_id id, BMessage*, BView** outView, BRect* outExtent)
 {
     if (outView == nullptr || outExtent == nullptr)

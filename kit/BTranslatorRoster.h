@@ -28,6 +28,8 @@ public:
     // A new view with the translator's options, sized within outExtent's width; outExtent
     // becomes the view's bounds. What the view sets applies to the translator's next
     // encodings. B_NOT_ALLOWED for a translator without options.
+    // Whether the translator has options of its own, that is a configuration view.
+    bool HasConfiguration(translator_id id) const;
     status_t MakeConfigurationView(translator_id id, BMessage* ioExtension, BView** outView, BRect* outExtent);
     // The translator's one option (its settings field, "quality" or "compression") and the
     // value its next encodings take; B_NOT_ALLOWED for a translator without options.

@@ -16,7 +16,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils
   dbus at-spi2-core python3-pyatspi weston
   librsvg2-bin poppler-utils qpdf libxml2-utils
   locales

@@ -27,8 +27,14 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <xcb/xcb.h>
 
 QWidget* WindowWidget(const BWindow* window);
 QAction* ActionOf(const BMenuItem* item);
@@ -37,6 +43,10 @@ QMenu* MenuWidget(const BMenu* menu);
 namespace KitTesting {
 
 namespace {
+// How long the window manager and the toolkit get to handle what an X input caused.
+constexpr int WINDOW_SYSTEM_SETTLE_MS = 300;
+// How often RunWhenAlertShown looks for the box.
+constexpr int ALERT_POLL_MS = 20;
 int argc = 1;
 char name[] = "orvanel-test";
 char* argv[] = {name, nullptr};
@@ -322,7 +332,8 @@ bool FindShownAlert(ShownAlert* alert)
     alert->buttons.clear();
     for (QAbstractButton* button : box->buttons())
         alert->buttons.push_back(button->text().toStdString());
-    alert->modalTo = box->windowModality() == Qt::WindowModal ? WindowOfWidget(box->parentWidget()) : nullptr;
+    // The kit makes an alert modal to the window it is shown over, its parent.
+    alert->modalTo = WindowOfWidget(box->parentWidget());
     return true;
 }
 
@@ -337,6 +348,80 @@ void CloseShownAlert()
     if (QMessageBox* box = ShownAlertBox())
         box->close();
 }
+
+namespace {
+// Runs xdotool with the arguments and lets the toolkit take the events it caused.
+void RunXdotool(const std::string& arguments)
+{
+    const std::string command = "xdotool " + arguments;
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "KitTesting: '%s' failed\n", command.c_str());
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < WINDOW_SYSTEM_SETTLE_MS)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+} // namespace
+
+bool ShownAlertHoldsTheKeyboard()
+{
+    QMessageBox* box = ShownAlertBox();
+    QWidget* focus = box != nullptr ? box->focusWidget() : nullptr;
+    return focus != nullptr && box->isActiveWindow() && focus->hasFocus() &&
+           box->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void RunWhenAlertShown(std::function<void()> code)
+{
+    QTimer::singleShot(ALERT_POLL_MS, qApp, [code = std::move(code)]() mutable {
+        if (ShownAlertBox() != nullptr && ShownAlertBox()->isVisible())
+            code();
+        else
+            RunWhenAlertShown(std::move(code));
+    });
+}
+
+void ActivateWithWindowSystem(BWindow* window)
+{
+    const auto id = WindowWidget(window)->windowHandle()->winId();
+    RunXdotool("windowactivate --sync " + std::to_string(id));
+}
+
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void RequestCloseFromWindowManager(BWindow* window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!OnX11() || x11 == nullptr)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const char* name = "_NET_CLOSE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (atom == nullptr)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(WindowWidget(window)->windowHandle()->winId());
+    message.type = atom->atom;
+    message.data.data32[0] = XCB_CURRENT_TIME;
+    message.data.data32[1] = 2; // from a pager or a user's tool, which the manager obeys
+    std::free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+void ClickWithWindowSystem(BView* view)
+{
+    QWidget* widget = InputWidget(view);
+    const QPoint point = widget->mapToGlobal(widget->rect().center());
+    RunXdotool("mousemove --sync " + std::to_string(point.x()) + " " + std::to_string(point.y()) + " click 1");
+}
+
+void PressKeyWithWindowSystem(const char* key) { RunXdotool(std::string("key ") + key); }
 
 void PressNavigationKey(BView* view, NavigationKey key)
 {
