@@ -122,7 +122,7 @@ TEST(CommandLine, PlatformOffscreenStartsTheWindowsWithoutADisplay)
     // have ended it at once.
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 ") +
                                 ORVANEL_BINARY + " -platform offscreen -style Fusion -reverse 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
+    std::FILE* pipe = ::popen(command.c_str(), "r"); // NOLINT(cert-env33-c): the test's own fixed command
     ASSERT_NE(pipe, nullptr);
     std::string said;
     char buffer[256];

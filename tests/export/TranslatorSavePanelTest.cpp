@@ -362,7 +362,8 @@ TEST_F(SavePanelTest, AMissingDamagedUnreadableOrUnwritableSettingsFileNeverStop
         {"damaged",
          [&] {
              fs::create_directories(path.parent_path());
-             std::ofstream(path, std::ios::binary) << "[save-panel\nscale\x00\xff\xfe=4\n=\n[[[\nformat=jpeg";
+             static constexpr char damaged[] = "[save-panel\nscale\x00\xff\xfe=4\n=\n[[[\nformat=jpeg";
+             std::ofstream(path, std::ios::binary).write(damaged, sizeof damaged - 1);
          },
          true},
         {"unreadable: a FIFO, which must not hold the program up",
