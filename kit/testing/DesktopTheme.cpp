@@ -101,12 +101,13 @@ QRect TextArea(const QWidget* widget)
     return widget->rect().adjusted(ENTRY_FRAME, ENTRY_FRAME, -ENTRY_FRAME, -ENTRY_FRAME);
 }
 
-// The widgets of the window that show a text, in the order of the tree.
+// The widgets of the window that show a text, in the order of the tree; a disabled one
+// (Save while no name is typed) is meant to stand back.
 std::vector<const QWidget*> TextWidgets(const BWindow* window)
 {
     std::vector<const QWidget*> found;
     for (const QWidget* widget : WindowWidget(window)->findChildren<const QWidget*>()) {
-        if (!widget->isVisible())
+        if (!widget->isVisible() || !widget->isEnabled())
             continue;
         const auto* label = qobject_cast<const QLabel*>(widget);
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
@@ -118,12 +119,20 @@ std::vector<const QWidget*> TextWidgets(const BWindow* window)
     return found;
 }
 
+// A label's or button's text as shown: "&" marks the letter underlined for Alt, "&&" is "&".
+QString WithoutMnemonic(QString text)
+{
+    text.replace("&&", QChar(0x1));
+    text.remove('&');
+    return text.replace(QChar(0x1), '&');
+}
+
 QString TextOf(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
+        return WithoutMnemonic(label->text());
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
+        return WithoutMnemonic(button->text());
     if (const auto* entry = qobject_cast<const QLineEdit*>(widget))
         return entry->text();
     return {};
@@ -182,6 +191,7 @@ std::vector<ShownTextContrast> TextContrasts(const BWindow* window)
 {
     const QWidget* frame = WindowWidget(window);
     const QImage image = WindowImage(frame);
+
     std::vector<ShownTextContrast> found;
     for (const QWidget* widget : TextWidgets(window)) {
         const QRect area = TextArea(widget).translated(widget->mapTo(frame, QPoint(0, 0)));

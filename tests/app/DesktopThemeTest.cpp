@@ -11,6 +11,7 @@
 #include "KitTesting.h"
 #include "OrvanelApp.h"
 #include "PropertyListView.h"
+#include "TranslatorSavePanel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -72,9 +73,11 @@ TEST_P(DesktopThemeTest, EveryTextKeepsItsContrastFontAndRoom)
     Click(table->ButtonOf(26));
     ElementsInfoWindow* info = NewestWindow<ElementsInfoWindow>();
     ASSERT_NE(info, nullptr);
+    graph->SavePanel()->Show();
+    const BWindow* panel = graph->SavePanel()->Window();
     ProcessEvents();
 
-    for (const BWindow* window : std::vector<const BWindow*>{table, graph, info}) {
+    for (const BWindow* window : std::vector<const BWindow*>{table, graph, info, panel}) {
         SCOPED_TRACE(window->Title());
         std::vector<Measured> measured;
         for (const ShownTextContrast& shown : TextContrasts(window))
