@@ -362,7 +362,6 @@ void BWindow::SetTitle(const char* newTitle)
 {
     title = newTitle ? newTitle : "";
     frameWidget->setWindowTitle(ToQString(title.c_str()));
-    KeepOwnLook(frameWidget.get());
 }
 
 void BWindow::MoveTo(float x, float y)
