@@ -546,35 +546,50 @@ BFilePanel::BFilePanel(file_panel_mode mode, BMessenger* target, const entry_ref
 
 BFilePanel::~BFilePanel() = default;
 
+namespace {
+// Gives the file-name field the keyboard, its name part selected, once its window is active
+// again: the window's own activation would give it to the button pressed last (Save).
+void FocusName(QLineEdit* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    const qsizetype dot = field->text().lastIndexOf('.');
+    field->setSelection(0, int(dot > 0 ? dot : field->text().size()));
+}
+
+struct FocusNameOnActivation : QObject {
+    explicit FocusNameOnActivation(QLineEdit* field) : QObject(field), field(field) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            QTimer::singleShot(0, field, [field = field] { FocusName(field); });
+            field->window()->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+    QLineEdit* field;
+};
+} // namespace
+
 void BFilePanel::Show()
 {
     if (impl->window == nullptr || !impl->usable)
         return;
-    if (impl->textView != nullptr) {
+    if (QLineEdit* field = impl->textView) {
         // A path left in the field from the last save: its folder is opened, its name kept.
-        const QString typed = impl->textView->text();
+        const QString typed = field->text();
         const QFileInfo typedEntry(impl->dialog->directory(), typed);
         if (typed.contains('/') && QFileInfo(typedEntry.absolutePath()).isDir() && !typedEntry.fileName().isEmpty()) {
             impl->dialog->setDirectory(typedEntry.absolutePath());
-            impl->textView->setText(typedEntry.fileName());
+            field->setText(typedEntry.fileName());
         }
-        // The field has the focus before the window shows, so that the activation keeps
-        // the selection: the name without its extension, which typing then replaces.
-        impl->textView->setFocus(Qt::OtherFocusReason);
-        const QString name = impl->textView->text();
-        const qsizetype dot = name.lastIndexOf('.');
-        impl->textView->setSelection(0, int(dot > 0 ? dot : name.size()));
+        if (field->window()->isActiveWindow())
+            FocusName(field);
+        else
+            field->window()->installEventFilter(new FocusNameOnActivation(field));
     }
     impl->window->Show();
     impl->window->Activate();
-    if (impl->textView == nullptr)
-        return;
-    impl->textView->setFocus(Qt::OtherFocusReason);
-    // Again once the dialog has taken in its folder, whose updates drop a selection.
-    QTimer::singleShot(0, impl->textView, [field = impl->textView] {
-        const qsizetype dot = field->text().lastIndexOf('.');
-        field->setSelection(0, int(dot > 0 ? dot : field->text().size()));
-    });
 }
 
 bool BFilePanel::SetPanelDirectory(const char* path)

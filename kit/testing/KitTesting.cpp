@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -385,6 +387,80 @@ void ActivateWithWindowSystem(BWindow* window)
 {
     const auto id = WindowWidget(window)->windowHandle()->winId();
     RunXdotool("windowactivate --sync " + std::to_string(id));
+}
+
+std::string RandomInput(uint32 windowPick, uint32 actPick, uint32 x, uint32 y)
+{
+    QList<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown.push_back(widget);
+    }
+    if (shown.isEmpty())
+        return "no window";
+    QWidget* window = shown[int(windowPick % uint32(shown.size()))];
+    const QPoint point(int(x % uint32(std::max(1, window->width()))), int(y % uint32(std::max(1, window->height()))));
+    QWidget* target = window->childAt(point);
+    if (target == nullptr)
+        target = window;
+    const QPoint local = target->mapFrom(window, point);
+    const std::string where = std::string(window->metaObject()->className()) + " \"" +
+                              window->windowTitle().toStdString() + "\" " + std::to_string(point.x()) + "," +
+                              std::to_string(point.y());
+    constexpr Qt::Key KEYS[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Down, Qt::Key_A};
+    switch (actPick % 7) {
+    case 0:
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+        return "click " + where;
+    case 1:
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
+        return "double click " + where;
+    case 2:
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
+        return "press " + where;
+    case 3:
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+        return "release " + where;
+    case 4:
+        QTest::mouseMove(target, local);
+        return "move " + where;
+    case 5: {
+        QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, (y % 2 ? 120 : -120)), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &wheel);
+        return "wheel " + where;
+    }
+    default: {
+        const Qt::Key key = KEYS[x % std::size(KEYS)];
+        QTest::keyClick(target, key);
+        return "key " + std::to_string(int(key)) + " " + where;
+    }
+    }
+}
+
+bool CloseMenuOrModalBox()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return true;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+        return true;
+    }
+    return false;
+}
+
+std::string SelectedText(BView* view)
+{
+    auto* field = qobject_cast<QLineEdit*>(InputWidget(view));
+    return field != nullptr ? field->selectedText().toStdString() : "";
+}
+
+std::string FieldText(BView* view)
+{
+    auto* field = qobject_cast<QLineEdit*>(InputWidget(view));
+    return field != nullptr ? field->text().toStdString() : "";
 }
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }

@@ -145,6 +145,14 @@ bool ShownAlertHoldsTheKeyboard();
 // Runs code from the event loop as soon as an alert box is on screen (in the alert's own loop).
 void RunWhenAlertShown(std::function<void()> code);
 
+// One random act of the pointer or keyboard on a random shown top-level window (the save
+// panel, a menu and alert boxes included), drawn from the numbers given: a click, a double
+// click, a press, a release, a move, a wheel turn or a key. Says what it did.
+std::string RandomInput(uint32 windowPick, uint32 actPick, uint32 x, uint32 y);
+// Closes the pop-up menu open now, else the toolkit's own modal box (a file dialog's
+// warning), if any; false when there was none.
+bool CloseMenuOrModalBox();
+
 // ---- the window system's own input (X11 with a window manager) ----
 
 // Whether the toolkit runs on an X server, where the functions below work.
@@ -172,6 +180,10 @@ std::string ImageFileFormat(const std::string& path);
 
 // The application's windows with that title that are not quitting, in the order they came.
 std::vector<BWindow*> WindowsTitled(const char* title);
+
+// The text selected in the view's text field, and the field's whole text; "" for none.
+std::string SelectedText(BView* view);
+std::string FieldText(BView* view);
 
 // The text the menu field's button shows, which may be its menu label cut short.
 std::string ShownMenuLabel(const BMenuField* field);

@@ -396,6 +396,40 @@ TEST_F(ImageExportTest, OnlyARegularFileIsReplacedDevicesAndFifosAreWrittenInPla
     }
 }
 
+// A set whose last rename fails puts the files renamed before it back as they were: the
+// replaced one holds its old bytes again, the new one is gone, nothing is left beside them.
+TEST_F(ImageExportTest, ASetIsPutInPlaceWholeOrNotAtAll)
+{
+    WriteBytes(directory / "a.png", "the older a");
+    const auto write = [](const char* bytes) {
+        return [bytes](BPositionIO* out) { return WriteBytes(out, std::string(bytes)); };
+    };
+    {
+        PendingSaves saves;
+        for (const char* name : {"a.png", "b.png", "c.png"})
+            ASSERT_EQ(saves.Add(ClassifyTarget(directory, name), write("new")).outcome, SaveOutcome::Saved);
+        EXPECT_EQ(EntriesOf(directory).size(), 4u) << "three files beside, the old one in place";
+        // What stands at the last target changes after the check: its rename fails.
+        fs::create_directory(directory / "c.png");
+        const SaveResult result = saves.Commit();
+        EXPECT_EQ(result.outcome, SaveOutcome::CannotWrite);
+        EXPECT_EQ(result.path, (directory / "c.png").string());
+        EXPECT_EQ(result.reason, "Is a directory");
+    }
+    EXPECT_EQ(ReadBytes(directory / "a.png"), "the older a");
+    EXPECT_EQ(EntriesOf(directory), (std::set<std::string>{"a.png", "c.png"}));
+    fs::remove(directory / "c.png");
+    {
+        PendingSaves saves;
+        for (const char* name : {"a.png", "b.png"})
+            ASSERT_EQ(saves.Add(ClassifyTarget(directory, name), write("new")).outcome, SaveOutcome::Saved);
+        EXPECT_EQ(saves.Commit().outcome, SaveOutcome::Saved);
+    }
+    EXPECT_EQ(ReadBytes(directory / "a.png"), "new");
+    EXPECT_EQ(ReadBytes(directory / "b.png"), "new");
+    EXPECT_EQ(EntriesOf(directory), (std::set<std::string>{"a.png", "b.png"}));
+}
+
 TEST_F(ImageExportTest, NewFileGetsNoMorePermissionsThanTheUmaskAllows)
 {
     const mode_t previous = umask(027);

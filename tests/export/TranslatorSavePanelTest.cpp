@@ -540,7 +540,7 @@ TEST_F(SavePanelTest, SettingsIsEnabledOnlyForFormatsWithOptions)
     EXPECT_TRUE(alerts.alerts.empty()) << "no \"Operation not allowed\"";
 }
 
-TEST_F(SavePanelTest, ReopensInTheFolderOfTheLastSave)
+TEST_F(SavePanelTest, ReopensInTheFolderOfTheLastSaveWithTheNamePartSelected)
 {
     fs::create_directory(directory / "older");
     panel->Show();
@@ -549,6 +549,9 @@ TEST_F(SavePanelTest, ReopensInTheFolderOfTheLastSave)
     ASSERT_EQ(receiver.received.size(), 1u);
     panel->Show();
     ProcessEvents();
+    // The name alone, not the path typed last, with the part before the extension selected.
+    EXPECT_EQ(FieldText(PanelView("text view")), "graph.png");
+    EXPECT_EQ(SelectedText(PanelView("text view")), "graph");
     // The save goes to the folder of the last one.
     SaveAs("density.png");
     ASSERT_EQ(receiver.received.size(), 2u);
