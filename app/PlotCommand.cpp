@@ -1,46 +1,62 @@
-// PlotCommand: every argument is checked before anything is drawn or written, so an error
-// leaves the file system as it was.
+// PlotCommand: parse, check, plan, write. Every argument is read and checked, and every target
+// looked at, before anything is drawn or written, so an error leaves the file system as it was.
 #include "PlotCommand.h"
 
 #include "BMallocIO.h"
-#include "BMessage.h"
 #include "BPLCore.h"
 #include "ElementData.h"
-#include "ImageExport.h"
 #include "NewNames.h"
-#include "P_VIZEzor.h"
+#include "OutputFormats.h"
+#include "PlotSpec.h"
 #include "PropertyTable.h"
+#include "SaveFiles.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr const char* PROGRAM = "orvanel";
 constexpr int STATUS_OK = 0;
-constexpr int STATUS_FAILED = 1; // a check passed, then the writing failed
+constexpr int STATUS_FAILED = 1; // a check passed, then the drawing or writing failed
 constexpr int STATUS_USAGE = 2;
-// The plot view's frame in the graph window, so that a file is what the window saves.
-constexpr BRect PLOT_FRAME(5, 27, 445, 423);
-// The pixel ratio of a plot that is only saved.
-constexpr float EXPORT_RATIO = 1;
+constexpr const char* DEFAULT_FORMAT = "png";
+// Threads that draw the files of --plot all side by side, at most.
+constexpr size_t MAX_WORKERS = 4;
 
-struct Format {
-    const char* name = nullptr;
-    uint32 type = 0;
-    const char* description = nullptr;
+// What the options ask for, read and checked.
+struct PlotRequest {
+    bool all = false;
+    int32 property = NO_PROPERTY; // the one property, unless all
+    bool logScale = false;
+    std::vector<int32> marks;
+    std::vector<std::string> markSymbols; // as typed, for the messages
+    const OutputFormat* format = nullptr;
+    int32 scale = 1;
+    std::string output;
 };
-// Bitmap formats count only where a translator writes them.
-constexpr Format FORMATS[] = {
-    {"png", B_PNG_FORMAT, "PNG image"},    {"jpeg", B_JPEG_FORMAT, "JPEG image"}, {"webp", B_WEBP_FORMAT, "WebP image"},
-    {"tiff", B_TIFF_FORMAT, "TIFF image"}, {"bmp", B_BMP_FORMAT, "BMP image"},    {"ppm", B_PPM_FORMAT, "PPM image"},
-    {"svg", B_SVG_FORMAT, "SVG image"},    {"pdf", B_PDF_FORMAT, "PDF document"}, {"csv", B_CSV_FORMAT, "CSV table"},
+
+// One file to write: the picture, and where.
+struct Job {
+    PlotSpec spec;
+    SaveTarget target;
+    bool toStandardOutput = false;
 };
+
+// A line for standard error; nullopt when all is well.
+using Problem = std::optional<std::string>;
+
+int Error(const std::string& line)
+{
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, line.c_str());
+    return STATUS_USAGE;
+}
 
 std::string Printed(double value)
 {
@@ -49,39 +65,13 @@ std::string Printed(double value)
     return text;
 }
 
-int Error(const std::string& line)
-{
-    std::fprintf(stderr, "%s: %s\n", PROGRAM, line.c_str());
-    return STATUS_USAGE;
-}
-
-// The translator that writes the format, PLOT_OWN_FORMAT for the plot's own, or false.
-bool TranslatorOf(const Format& format, translator_id* id)
-{
-    if (format.type == B_SVG_FORMAT || format.type == B_PDF_FORMAT || format.type == B_CSV_FORMAT) {
-        *id = PLOT_OWN_FORMAT;
-        return true;
-    }
-    *id = TranslatorWriting(format.type);
-    return *id != PLOT_OWN_FORMAT;
-}
-
-std::vector<const Format*> AvailableFormats()
-{
-    std::vector<const Format*> available;
-    translator_id id = 0;
-    for (const Format& format : FORMATS) {
-        if (TranslatorOf(format, &id))
-            available.push_back(&format);
-    }
-    return available;
-}
-
 std::string FormatNames()
 {
     std::string names;
-    for (const Format* format : AvailableFormats())
-        names += (names.empty() ? "" : ", ") + std::string(format->name);
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (IsAvailable(format))
+            names += (names.empty() ? "" : ", ") + std::string(format.key);
+    }
     return names;
 }
 
@@ -93,22 +83,13 @@ std::string PropertyKeys()
     return keys;
 }
 
-const Format* FindFormat(const std::string& name)
-{
-    for (const Format* format : AvailableFormats()) {
-        if (name == format->name)
-            return format;
-    }
-    return nullptr;
-}
-
 int32 FindProperty(const std::string& name)
 {
     for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
         if (name == PROPERTY_TABLE[n].key || name == PROPERTY_TABLE[n].menuLabel)
             return n;
     }
-    return -1;
+    return NO_PROPERTY;
 }
 
 // The atomic number of a symbol, written as the periodic table shows it or, for 110 to 118,
@@ -139,12 +120,91 @@ bool IsDirectory(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// One file to write: the property, and where.
-struct Job {
-    int32 property = 0;
-    SaveTarget target;
-    bool toStandardOutput = false;
-};
+// ---- parse: the options into a request, each value checked on its own ----
+
+Problem Parse(const PlotOptions& options, PlotRequest* request)
+{
+    request->all = options.property == "all";
+    request->property = request->all ? NO_PROPERTY : FindProperty(options.property);
+    if (!request->all && request->property == NO_PROPERTY)
+        return "unknown property '" + options.property + "'; properties are " + PropertyKeys() +
+               ", or their menu labels (see --list-properties)";
+
+    if (options.output.empty())
+        return std::string("--plot needs --output ") + (request->all ? "FOLDER" : "FILE, or - for standard output");
+    if (request->all && options.output == "-")
+        return std::string("--plot all writes one file per property; --output must name a folder, not -");
+    request->output = options.output;
+
+    std::string formatName = options.format;
+    if (formatName.empty()) {
+        const OutputFormat* byExtension =
+            request->all ? nullptr : FindOutputFormatByExtension(Extension(options.output));
+        formatName = byExtension != nullptr ? byExtension->key : DEFAULT_FORMAT;
+    }
+    request->format = FindOutputFormatByKey(formatName);
+    if (request->format == nullptr)
+        return "unknown format '" + formatName + "'; formats are " + FormatNames();
+
+    const std::string& scaleText = options.scale;
+    request->scale =
+        scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE ? scaleText[0] - '0' : 0;
+    if (request->scale == 0)
+        return "scale '" + scaleText + "' is not one of 1, 2, 3, 4";
+
+    request->logScale = options.logScale;
+    for (size_t start = 0; !options.marks.empty() && start <= options.marks.size();) {
+        const size_t comma = std::min(options.marks.find(',', start), options.marks.size());
+        const std::string symbol = options.marks.substr(start, comma - start);
+        const int32 z = FindElement(symbol);
+        if (z == 0)
+            return "unknown element '" + symbol + "' in --mark; elements go by their symbols, H to Og " +
+                   "(110 to 118 also as Uun to Uuo), separated by commas (Fe,Au)";
+        request->marks.push_back(z);
+        request->markSymbols.push_back(symbol);
+        start = comma + 1;
+    }
+    return std::nullopt;
+}
+
+// ---- check: the values against each other ----
+
+// One plot asked for: a mark it cannot show is an error. With all, such a mark is left off
+// that property's plot, as the graph window does.
+Problem CheckMarks(const PlotRequest& request)
+{
+    if (request.all)
+        return std::nullopt;
+    const PlotProperty& property = PROPERTY_TABLE[request.property];
+    for (size_t i = 0; i < request.marks.size(); ++i) {
+        const int32 z = request.marks[i];
+        if (HasHeight(request.property, z, request.logScale))
+            continue;
+        const double value = ElementValue(request.property, z);
+        if (value == MISSING_VALUE)
+            return request.markSymbols[i] + " has no value of " + property.key + " to mark";
+        return request.markSymbols[i] + " has " + property.key + " " + Printed(value) +
+               ", which a log axis cannot plot: it takes values above 0";
+    }
+    return std::nullopt;
+}
+
+// ---- plan: the pictures and where each goes, every target looked at ----
+
+// The picture of one property as the graph window shows it after its first plot: labels
+// centred under the box.
+PlotSpec SpecOf(const PlotRequest& request, int32 property)
+{
+    PlotSpec spec;
+    spec.property = property;
+    spec.logScale = request.logScale;
+    // A mark without a height on this property's plot draws nothing, as in the window.
+    for (int32 z : request.marks) {
+        if (HasHeight(property, z, request.logScale))
+            spec.marks.push_back(z);
+    }
+    return spec;
+}
 
 // The file that --output names for one plot, looked at but not touched.
 SaveTarget OutputTarget(const std::string& output)
@@ -156,15 +216,27 @@ SaveTarget OutputTarget(const std::string& output)
     return target;
 }
 
-// The first target that can never be written, as the status-2 line; null when all can.
-std::optional<std::string> RefusedTarget(const std::vector<Job>& jobs)
+Problem Plan(const PlotRequest& request, std::vector<Job>* jobs)
 {
-    for (const Job& job : jobs) {
+    if (request.all) {
+        if (!IsDirectory(request.output))
+            return "no folder '" + request.output + "' to write into; --plot all needs an existing folder";
+        for (int32 n = 0; n < PROPERTY_COUNT; ++n)
+            jobs->push_back({SpecOf(request, n), ClassifyTarget(request.output, std::string(PROPERTY_TABLE[n].key) +
+                                                                                    "." + request.format->key)});
+    } else if (request.output == "-") {
+        jobs->push_back({SpecOf(request, request.property), {}, true});
+    } else {
+        jobs->push_back({SpecOf(request, request.property), OutputTarget(request.output)});
+    }
+    for (const Job& job : *jobs) {
         if (!job.toStandardOutput && job.target.kind == TargetKind::Refused)
             return "cannot write '" + job.target.path + "': " + job.target.refusal;
     }
     return std::nullopt;
 }
+
+// ---- write: every file beside its target, then all in place together ----
 
 // The line and status of a save that failed after every check passed.
 int SaveFailure(const SaveResult& result)
@@ -176,17 +248,85 @@ int SaveFailure(const SaveResult& result)
     return STATUS_FAILED;
 }
 
-int DrawingFailure(const std::string& why)
+// A file's bytes, drawn and encoded in memory, or why not.
+struct Rendered {
+    status_t status = B_ERROR;
+    std::string bytes;
+};
+
+// Every file in memory. The table's own formats are drawn side by side on a few threads,
+// each with a core of its own; a toolkit translator works on this thread only.
+std::vector<Rendered> RenderAll(const PlotRequest& request, const std::vector<Job>& jobs)
 {
-    std::fprintf(stderr, "%s: cannot draw the plot: %s\n", PROGRAM, why.c_str());
-    return STATUS_FAILED;
+    std::vector<Rendered> rendered(jobs.size());
+    const auto render = [&](size_t i) {
+        BMallocIO out;
+        rendered[i].status =
+            WriteFigure(PlotFigure(jobs[i].spec), request.format->type, PLOT_OWN_FORMAT, request.scale, &out);
+        rendered[i].bytes.assign(static_cast<const char*>(out.Buffer()), out.BufferLength());
+    };
+    const uint32 type = request.format->type;
+    const bool ownFormat = type == B_PNG_FORMAT || type == B_SVG_FORMAT || type == B_PDF_FORMAT || type == B_CSV_FORMAT;
+    const size_t workers =
+        ownFormat ? std::min({size_t(std::max(1u, std::thread::hardware_concurrency())), MAX_WORKERS, jobs.size()}) : 1;
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            render(i);
+    };
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < workers; ++w)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    return rendered;
 }
 
-// Writes bytes to standard output and says whether all of them arrived.
-bool WriteStandardOutput(const BMallocIO& bytes)
+int Write(const PlotRequest& request, const std::vector<Job>& jobs)
 {
-    return std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) == bytes.BufferLength() &&
-           std::fflush(stdout) == 0;
+    // A plot without its font would be a frame without points or labels: a broken install,
+    // which fails whatever the format.
+    if (const std::string fault = BPLCore::FontSetFault(0); !fault.empty()) {
+        std::fprintf(stderr, "%s: cannot draw the plot: %s\n", PROGRAM, fault.c_str());
+        return STATUS_FAILED;
+    }
+    const std::vector<Rendered> rendered = RenderAll(request, jobs);
+    // A failure leaves none of the files new or changed.
+    PendingSaves saves;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const Rendered& file = rendered[i];
+        if (jobs[i].toStandardOutput) {
+            if (file.status != B_OK ||
+                std::fwrite(file.bytes.data(), 1, file.bytes.size(), stdout) != file.bytes.size() ||
+                std::fflush(stdout) != 0) {
+                std::fprintf(stderr, "%s: could not write the plot to standard output\n", PROGRAM);
+                return STATUS_FAILED;
+            }
+            continue;
+        }
+        const auto write = [&](BPositionIO* out) {
+            return file.status != B_OK ? file.status : WriteBytes(out, file.bytes);
+        };
+        if (const SaveResult added = saves.Add(jobs[i].target, write); added.outcome != SaveOutcome::Saved)
+            return SaveFailure(added);
+    }
+    if (const SaveResult committed = saves.Commit(); committed.outcome != SaveOutcome::Saved)
+        return SaveFailure(committed);
+    return STATUS_OK;
+}
+
+// One note on standard error of the values the log axes leave out; not an error.
+void NoteHiddenValues(const std::vector<Job>& jobs)
+{
+    std::string hidden;
+    for (const Job& job : jobs) {
+        if (const int32 count = LayoutOf(job.spec).hiddenCount; count > 0)
+            hidden += (hidden.empty() ? "" : "; ") + std::string(PROPERTY_TABLE[job.spec.property].key) + ": " +
+                      HiddenValuesText(count);
+    }
+    if (!hidden.empty())
+        std::fprintf(stderr, "%s: on the log axis, %s\n", PROGRAM, hidden.c_str());
 }
 
 } // namespace
@@ -200,110 +340,25 @@ int ListProperties()
 
 int ListFormats()
 {
-    for (const Format* format : AvailableFormats())
-        std::printf("%s\t%s\n", format->name, format->description);
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (IsAvailable(format))
+            std::printf("%s\t%s\n", format.key, format.label);
+    }
     return STATUS_OK;
 }
 
 int RunPlot(const PlotOptions& options)
 {
-    const bool all = options.property == "all";
-    const int32 property = all ? -1 : FindProperty(options.property);
-    if (!all && property < 0)
-        return Error("unknown property '" + options.property + "'; properties are " + PropertyKeys() +
-                     ", or their menu labels (see --list-properties)");
-
-    if (options.output.empty())
-        return Error(std::string("--plot needs --output ") + (all ? "FOLDER" : "FILE, or - for standard output"));
-    if (all && options.output == "-")
-        return Error("--plot all writes one file per property; --output must name a folder, not -");
-
-    std::string formatName = options.format;
-    if (formatName.empty())
-        formatName = !all && FindFormat(Extension(options.output)) ? Extension(options.output) : "png";
-    const Format* format = FindFormat(formatName);
-    if (format == nullptr)
-        return Error("unknown format '" + formatName + "'; formats are " + FormatNames());
-    translator_id translator = 0;
-    TranslatorOf(*format, &translator);
-
-    const std::string& scaleText = options.scale;
-    const int32 scale =
-        scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE ? scaleText[0] - '0' : 0;
-    if (scale == 0)
-        return Error("scale '" + scaleText + "' is not one of 1, 2, 3, 4");
-
-    std::vector<int32> marks;
-    std::vector<std::string> markSymbols; // as typed, for the messages
-    for (size_t start = 0; !options.marks.empty() && start <= options.marks.size();) {
-        const size_t comma = std::min(options.marks.find(',', start), options.marks.size());
-        const std::string symbol = options.marks.substr(start, comma - start);
-        const int32 z = FindElement(symbol);
-        if (z == 0)
-            return Error("unknown element '" + symbol + "' in --mark; elements go by their symbols, H to Og " +
-                         "(110 to 118 also as Uun to Uuo), separated by commas (Fe,Au)");
-        marks.push_back(z);
-        markSymbols.push_back(symbol);
-        start = comma + 1;
-    }
-    // One plot asked for: a mark it cannot show is an error. With all, such a mark is left
-    // off that property's plot, as the graph window does.
-    for (size_t i = 0; i < marks.size(); ++i) {
-        const int32 z = marks[i];
-        if (!all && !P_VIZEzor::HasHeight(PropertyCode(PlotPropertyIndex(property)), z, options.logScale)) {
-            const double value = PROPERTY_TABLE[property].value(Property[z - 1]);
-            if (value == MISSING_VALUE)
-                return Error(markSymbols[i] + " has no value of " + PROPERTY_TABLE[property].key + " to mark");
-            return Error(markSymbols[i] + " has " + PROPERTY_TABLE[property].key + " " + Printed(value) +
-                         ", which a log axis cannot plot: it takes values above 0");
-        }
-    }
-
+    PlotRequest request;
     std::vector<Job> jobs;
-    if (all) {
-        if (!IsDirectory(options.output))
-            return Error("no folder '" + options.output + "' to write into; --plot all needs an existing folder");
-        for (int32 n = 0; n < PROPERTY_COUNT; ++n)
-            jobs.push_back(
-                {n, ClassifyTarget(options.output, std::string(PROPERTY_TABLE[n].key) + "." + format->name)});
-    } else if (options.output == "-") {
-        jobs.push_back({property, {}, true});
-    } else {
-        jobs.push_back({property, OutputTarget(options.output)});
-    }
-    if (const std::optional<std::string> refused = RefusedTarget(jobs))
-        return Error(*refused);
-    // A plot without its font would be a frame without points or labels.
-    if (const std::string fault = BPLCore::FontSetFault(0); !fault.empty())
-        return DrawingFailure(fault);
-
-    P_VIZEzor plot(PLOT_FRAME, EXPORT_RATIO);
-    if (!plot.HasFont())
-        return DrawingFailure("the stroke font did not load");
-    plot.logScale = options.logScale;
-    // Every file is written beside its target first and all go in place together, so that a
-    // failure leaves none of them new or changed.
-    PendingSaves saves;
-    for (const Job& job : jobs) {
-        const uint32 code = PropertyCode(PlotPropertyIndex(job.property));
-        BMessage choice(code);
-        plot.MessageReceived(&choice);
-        // A mark without a height on this property's plot draws nothing, as in the window.
-        for (int32 z : marks)
-            plot.DisplayProperty(code, z);
-        const auto write = [&](BPositionIO* out) { return plot.WritePlot(translator, format->type, scale, out); };
-        if (job.toStandardOutput) {
-            BMallocIO bytes;
-            if (write(&bytes) != B_OK || !WriteStandardOutput(bytes)) {
-                std::fprintf(stderr, "%s: could not write the plot to standard output\n", PROGRAM);
-                return STATUS_FAILED;
-            }
-            continue;
-        }
-        if (const SaveResult added = saves.Add(job.target, write); added.outcome != SaveOutcome::Saved)
-            return SaveFailure(added);
-    }
-    if (const SaveResult committed = saves.Commit(); committed.outcome != SaveOutcome::Saved)
-        return SaveFailure(committed);
-    return STATUS_OK;
+    if (const Problem problem = Parse(options, &request); problem)
+        return Error(*problem);
+    if (const Problem problem = CheckMarks(request); problem)
+        return Error(*problem);
+    if (const Problem problem = Plan(request, &jobs); problem)
+        return Error(*problem);
+    const int status = Write(request, jobs);
+    if (status == STATUS_OK)
+        NoteHiddenValues(jobs);
+    return status;
 }

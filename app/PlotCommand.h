@@ -1,5 +1,5 @@
-// PlotCommand: the graph's plots written from the command line, through the same plot view
-// and translators as the graph window, with no window and no display.
+// PlotCommand: the graph's plots written from the command line, from the same PlotSpec and
+// through the same export table as the graph window, with no window and no display.
 #pragma once
 
 #include <string>

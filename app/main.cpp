@@ -1,7 +1,9 @@
-// orvanel: the periodic table of the elements.
+// orvanel: the periodic table of the elements. The command line runs here, in plain C++; the
+// windows and the toolkit's bitmap formats come from a library loaded only when needed.
 #include "BuildTreeFonts.h"
 #include "CommandLine.h"
-#include "OrvanelMain.h"
+#include "GuiLoader.h"
+#include "OutputFormats.h"
 
 #include <optional>
 #include <string>
@@ -13,9 +15,11 @@ extern const char* const BUILD_TREE_FONT_DIR = nullptr;
 
 int main(int argc, char** argv)
 {
-    // Before any toolkit object: --help and --version work without a display.
+    // JPEG, WebP and the other bitmap formats are the toolkit's translators.
+    SetTranslatorLoader(LoadToolkitTranslators);
+    // Before any toolkit object: --help, --version and --plot work without a display.
     std::vector<std::string> toolkitArguments;
     if (std::optional<int> status = RunCommandLine(argc, argv, &toolkitArguments))
         return *status;
-    return OrvanelMain(argv[0], toolkitArguments);
+    return RunGui(argv[0], toolkitArguments);
 }

@@ -41,17 +41,6 @@ constexpr float SCALE_MENU_WIDTH = 60; // the scale field's button, beside its l
 constexpr BRect SETTINGS_EXTENT(0, 0, 239, 239);
 constexpr BPoint SETTINGS_WINDOW_PLACE(100, 100);
 
-// The plot's own formats, drawn again from the plot rather than encoded by a translator.
-struct OwnFormat {
-    const char* name = nullptr;
-    uint32 type = 0;
-};
-constexpr OwnFormat OWN_FORMATS[] = {
-    {"SVG image", B_SVG_FORMAT},
-    {"PDF document", B_PDF_FORMAT},
-    {"CSV table", B_CSV_FORMAT},
-};
-
 // The scale chosen last, for every panel while the program runs.
 int32 chosenScale = 1;
 
@@ -244,27 +233,12 @@ const translation_format* TranslatorSavePanel::MenuFormat(const translation_form
 void TranslatorSavePanel::BuildMenu()
 {
     formatMenu = new BPopUpMenu("FormatPopUpMenu", true, true, B_ITEMS_IN_COLUMN);
-    BTranslatorRoster* roster = BTranslatorRoster::Default();
-    translator_id* translators = nullptr;
-    int32 count = 0;
-    if (roster->GetAllTranslators(&translators, &count) == B_OK) {
-        for (int32 i = 0; i < count; ++i) {
-            const translation_format* formats = nullptr;
-            int32 formatCount = 0;
-            if (roster->GetOutputFormats(translators[i], &formats, &formatCount) != B_OK)
-                continue;
-            if (const translation_format* format = MenuFormat(formats, formatCount)) {
-                auto* item = new TranslatorMenuItem(format->name, new BMessage(MSG_FORMAT_SELECTED), translators[i],
-                                                    format->type);
-                item->SetTarget(this);
-                formatMenu->AddItem(item);
-            }
-        }
-    }
-    delete[] translators;
-    for (const OwnFormat& format : OWN_FORMATS) {
-        auto* item =
-            new TranslatorMenuItem(format.name, new BMessage(MSG_FORMAT_SELECTED), PLOT_OWN_FORMAT, format.type);
+    // The export table's formats that can be written here, in its order.
+    for (const OutputFormat& format : OUTPUT_FORMATS) {
+        if (!IsAvailable(format))
+            continue;
+        const translator_id id = format.takesScale ? TranslatorWriting(format.type) : PLOT_OWN_FORMAT;
+        auto* item = new TranslatorMenuItem(format.label, new BMessage(MSG_FORMAT_SELECTED), id, format.type);
         item->SetTarget(this);
         formatMenu->AddItem(item);
     }
@@ -282,10 +256,11 @@ void TranslatorSavePanel::FormatChosen()
     }
     message->AddInt32(SCALE_FIELD, Scale());
     SetMessage(message);
-    // The plot's own formats are drawn at no scale: vector lines, or a table.
+    // Vector lines and tables are drawn at no scale.
     if (scaleField != nullptr) {
         const TranslatorMenuItem* item = GetCurrentMenuItem();
-        scaleField->SetEnabled(item == nullptr || item->translatorId != PLOT_OWN_FORMAT);
+        const OutputFormat* format = item != nullptr ? FindOutputFormat(item->translatorFormat) : nullptr;
+        scaleField->SetEnabled(format == nullptr || format->takesScale);
     }
     // Only a format with options of its own has settings to show.
     if (settingsButton != nullptr) {
@@ -367,9 +342,10 @@ void TranslatorSavePanel::TranslatorSettings()
         return;
     BRect extent = SETTINGS_EXTENT;
     BView* view = nullptr;
-    // The plot's own formats have no options, as a translator without any.
+    // A format without settings has no options, as a translator without any.
+    const OutputFormat* format = FindOutputFormat(item->translatorFormat);
     status_t status =
-        item->translatorId == PLOT_OWN_FORMAT
+        format == nullptr || !format->hasSettings
             ? B_NOT_ALLOWED
             : BTranslatorRoster::Default()->MakeConfigurationView(item->translatorId, nullptr, &view, &extent);
     if (status != B_OK || view == nullptr) {

@@ -8,6 +8,7 @@
 #include "BMessage.h"
 #include "BPopUpMenu.h"
 #include "BWindow.h"
+#include "ImageExport.h"
 #include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
@@ -25,7 +26,6 @@ ElementsGraphView::ElementsGraphView(BRect frame, const char* name, uint32 resiz
     const float b = bounds.bottom;
 
     plotView = new P_VIZEzor(BRect(bounds.left + 5, bounds.top + 27, bounds.right - 5, bounds.bottom - 27));
-    AddChild(plotView);
 
     propertyMenu = new BPopUpMenu("Select property to plot", true, true, B_ITEMS_IN_COLUMN);
     for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
@@ -42,6 +42,8 @@ ElementsGraphView::ElementsGraphView(BRect frame, const char* name, uint32 resiz
     logCheckBox = new BCheckBox(BRect(255, b - 25, 405, b - 10), nullptr, "Enable Lin-Log on Y axis",
                                 new BMessage(MSG_LOG_TOGGLE), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     AddChild(logCheckBox);
+    // The plot comes last in the focus chain: the window starts with the property menu.
+    AddChild(plotView);
 }
 
 void ElementsGraphView::AllAttached()
@@ -53,8 +55,6 @@ void ElementsGraphView::AllAttached()
 void ElementsGraphView::MessageReceived(BMessage* message)
 {
     if (PropertyIndexOf(message->what) >= 0) {
-        currentProperty = message->what;
-        propertyChosen = true;
         plotView->MessageReceived(message);
         return;
     }
@@ -66,7 +66,7 @@ void ElementsGraphView::MessageReceived(BMessage* message)
         ShowElement(message);
         break;
     case MSG_SAVE_FILE:
-        plotView->SaveImage(message);
+        SaveFigure(PlotFigure(plotView->Spec()), message);
         break;
     default:
         break;
@@ -77,22 +77,21 @@ void ElementsGraphView::ChooseAPropertyFirst() { ShowInfoAlert("Choose a propert
 
 void ElementsGraphView::ToggleLog()
 {
-    if (!propertyChosen) {
+    if (!plotView->HasProperty()) {
         ChooseAPropertyFirst();
         logCheckBox->SetValue(B_CONTROL_OFF);
         return;
     }
-    // The plot's logScale is the one Lin-Log state; the check box shows the click.
-    plotView->logScale = !plotView->logScale;
+    // The plot's spec holds the one Lin-Log state; the check box shows the click.
     Window()->Lock();
-    plotView->UpdateDraw();
+    plotView->SetLogScale(!plotView->LogScale());
     Window()->Unlock();
 }
 
 void ElementsGraphView::ShowElement(BMessage* message)
 {
     Window()->Activate(true);
-    if (!propertyChosen) {
+    if (!plotView->HasProperty()) {
         ChooseAPropertyFirst();
         return;
     }
@@ -100,6 +99,6 @@ void ElementsGraphView::ShowElement(BMessage* message)
     if (message->FindInt32(ELEMENT_NUMBER_FIELD, &z) != B_OK)
         return;
     Window()->Lock();
-    plotView->DisplayProperty(currentProperty, z);
+    plotView->DisplayProperty(plotView->PropertyCode(), z);
     Window()->Unlock();
 }

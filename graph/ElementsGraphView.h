@@ -29,6 +29,4 @@ private:
     BPopUpMenu* propertyMenu = nullptr;
     BMenuField* propertyField = nullptr;
     BCheckBox* logCheckBox = nullptr;
-    bool propertyChosen = false;
-    uint32 currentProperty = 0;
 };

@@ -1,14 +1,11 @@
-// P_VIZEzor: the property plot, one of 21 element properties against Z, with element marks.
+// P_VIZEzor: the property plot on screen: it keeps its PlotSpec and a bitmap drawn from it.
 #pragma once
 
-#include "BString.h"
-#include "TranslationDefs.h"
+#include "PlotSpec.h"
 #include "VIZEzor.h"
 
 #include <string>
 #include <vector>
-
-class BPositionIO;
 
 class P_VIZEzor : public VIZEzor {
 public:
@@ -18,10 +15,38 @@ public:
 
     // A property code sets up and draws that property; any other message redraws the plot.
     void MessageReceived(BMessage* message) override;
-    // Erases the bitmap and draws labels, axes and the points of the current series.
+    // Redraws the plot from scratch, without marks.
     void UpdateDraw();
-    // Marks element z on the current plot of the property with that code.
+    // Chooses a linear or logarithmic Y axis and redraws.
+    void SetLogScale(bool logScale);
+    bool LogScale() const { return spec.logScale; }
+    // Marks element z on the current plot, when it has a height there; the code must be the
+    // plotted property's.
     void DisplayProperty(uint32 code, int32 z);
+
+    // What the plot shows, to draw it elsewhere: at scale 1, as every export starts from.
+    PlotSpec Spec() const;
+    // Whether a property has been chosen.
+    bool HasProperty() const { return spec.property != NO_PROPERTY; }
+    // Whether the plot drawn now is the first of the session (see PlotSpec::firstPlot).
+    bool FirstPlot() const { return spec.firstPlot; }
+
+    // ---- the readout of the points ----
+    // The element whose point is nearest to where (view coordinates), within READOUT_RADIUS
+    // view pixels; 0 for none.
+    int32 NearestPoint(BPoint where) const;
+    // Where element z's point is shown, in view coordinates; false when it is not plotted.
+    bool PointPlace(int32 z, BPoint* where) const;
+    // The point chosen by Left and Right, 0 for none.
+    int32 SelectedPoint() const { return selected; }
+    std::string ToolTipFor(BPoint where, BRect* area) const override;
+    // A click on a point opens its element's info window, as its table button does.
+    void MouseDown(BPoint where) override;
+    // Left and Right step through the plotted points in Z order and read each out; Enter
+    // opens the one read out.
+    void KeyDown(const char* bytes, int32 numBytes) override;
+    static constexpr float READOUT_RADIUS = 5;
+
     // The value of the property for the element at table index; 0.0 for an unknown code.
     static double ElementValue(uint32 code, int32 index);
     // Whether element z has a height on the plot of that property: a value, and on a log axis
@@ -30,62 +55,36 @@ public:
     // Collects the series of the property and its range.
     static void YRange(uint32 code, float& yMin, float& yMax, int32& count, std::vector<double>& xs,
                        std::vector<double>& ys);
-    // Writes the plot to the file that a save panel's confirmation names.
-    void SaveImage(BMessage* message);
-    // Writes the plot into out: an image of a translator's format drawn at scale pixels per
-    // view pixel, or an SVG image, a PDF document or a CSV table of the series.
-    status_t WritePlot(translator_id translator, uint32 format, int32 scale, BPositionIO* out);
-
-    bool logScale = false;
 
     // The code of the property plotted, or 0 before the first choice.
-    uint32 PropertyCode() const { return propertyCode; }
+    uint32 PropertyCode() const;
     // The Y-axis label as handed to pllab, text escapes included.
-    const char* YLabel() const { return yLabel.String(); }
-    float YMin() const { return yMin; }
-    float YMax() const { return yMax; }
-    int32 PointCount() const { return pointCount; }
-    const std::vector<double>& XValues() const { return xValues; }
-    const std::vector<double>& YValues() const { return yValues; }
+    const char* YLabel() const;
+    float YMin() const { return series.yMin; }
+    float YMax() const { return series.yMax; }
+    int32 PointCount() const { return int32(series.xs.size()); }
+    const std::vector<double>& XValues() const { return series.xs; }
+    const std::vector<double>& YValues() const { return series.ys; }
     // The plot in words, for assistive technology: title, property, axes, points and marks.
-    std::string Description() const;
-
-    // An element marked on the current plot, for the property with that code.
-    struct Mark {
-        uint32 code = 0;
-        int32 z = 0;
-    };
-    const std::vector<Mark>& Marks() const { return marks; }
+    std::string Description() const { return description + DescribeMarks(spec.marks); }
+    // The marked elements' atomic numbers, in the order marked.
+    const std::vector<int32>& Marks() const { return spec.marks; }
 
 protected:
     void DrawPicture() override;
 
 private:
-    void SetPenColor(rgb_color color);
-    void Erase();
-    void Describe() { SetAccessibleDescription(Description().c_str()); }
-    void KeepViewport();
-    // Erases, then draws labels, axes and the points of the current series.
-    void DrawSeries();
-    // Draws the mark; false when the element has no height on the plot, which leaves it unmarked.
-    bool DrawMark(uint32 code, int32 z);
+    void Describe();
+    // The elements whose points show, in Z order.
+    std::vector<int32> ShownPoints() const;
+    void Select(int32 z);
+    void OpenElement(int32 z);
 
-    BString xLabel;
-    BString yLabel;
-    BString title;
-    float xMin = -5;
-    float xMax = 125;
-    float yMin = 1;
-    float yMax = 100;
-    int32 pointCount = 0;
-    uint32 propertyCode = 0;
-    double yAxisFrom = 0; // the Y axis as drawn, in the property's unit
-    double yAxisTo = 0;
-    std::vector<double> xValues;
-    std::vector<double> yValues;
-    // What the picture on the bitmap was drawn from, so that it can be drawn again elsewhere:
-    // the viewport in force when it began (in normalised device units), and the marks since.
-    bool plotted = false;
-    double pictureViewport[4] = {};
-    std::vector<Mark> marks;
+    PlotSpec spec;
+    PlotSeries series = SeriesOf(NO_PROPERTY);
+    bool drawnOnce = false; // UpdateDraw has run: the invitation is gone
+    // The description without its marks, which each mark extends.
+    std::string description;
+    std::string marksDescribed;
+    int32 selected = 0;
 };

@@ -1,12 +1,16 @@
 // PlotTable: values are written in the shortest form that reads back to the stored number.
 #include "PlotTable.h"
 
+#include "Density.h"
 #include "ElementData.h"
-#include "P_VIZEzor.h"
+#include "PlotSpec.h"
 #include "PropertyTable.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -26,32 +30,43 @@ std::string Field(const std::string& text)
     return quoted + "\"";
 }
 
-// The table's values are float fields widened to double: they print as the float they were.
-std::string Number(double value)
+// The shortest decimal of a value that reads back to the float the table stores: the value
+// itself, or a gas's density in g/l that the plot brought to g/ccm. So hydrogen's 0.0899 g/l
+// is 8.99e-05, not the long expansion of the converted number.
+std::string Number(double value, float stored)
 {
+    char digits[32];
+    const auto shortest = std::to_chars(digits, digits + sizeof digits, stored, std::chars_format::scientific);
+    const std::string_view mantissa(digits, size_t(std::find(digits, shortest.ptr, 'e') - digits));
+    const int significant =
+        int(std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    char rounded[40];
+    std::snprintf(rounded, sizeof rounded, "%.*e", std::max(significant - 1, 0), value);
     char buffer[32];
-    const float narrow = float(value);
-    const auto result = double(narrow) == value ? std::to_chars(buffer, buffer + sizeof buffer, narrow)
-                                                : std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::strtod(rounded, nullptr));
     return std::string(buffer, result.ptr);
+}
+
+// The float the table holds for a value as plotted.
+float StoredValue(int32 property, const ElementData& element, double value)
+{
+    return property == DENSITY && HasGasDensity(element) ? element.density : float(value);
 }
 
 } // namespace
 
-std::string PlotTableCsv(const P_VIZEzor& plot)
+std::string PlotTableCsv(const PlotSpec& plot)
 {
-    const int32 n = PropertyIndexOf(plot.PropertyCode());
-    const PlotProperty* property = n >= 0 ? &PROPERTY_TABLE[n] : nullptr;
+    const PlotProperty* property = plot.property != NO_PROPERTY ? &PROPERTY_TABLE[plot.property] : nullptr;
     std::string out = "Z,Symbol,Name," + Field(property ? property->menuLabel : "Value") + ",Unit,Marked" + LINE_END;
-    const auto& marks = plot.Marks();
+    const auto& marks = plot.marks;
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         const ElementData& element = Property[i];
-        const double value = property ? P_VIZEzor::ElementValue(plot.PropertyCode(), i) : MISSING_VALUE;
-        const bool marked = std::any_of(marks.begin(), marks.end(),
-                                        [&](const P_VIZEzor::Mark& m) { return m.z == element.atomicNumber; });
+        const double value = ElementValue(plot.property, element.atomicNumber);
+        const bool marked = std::find(marks.begin(), marks.end(), int32(element.atomicNumber)) != marks.end();
         out += std::to_string(element.atomicNumber) + "," + Field(element.symbol) + "," + Field(element.name) + "," +
-               (value == MISSING_VALUE ? std::string() : Number(value)) + "," + Field(property ? property->unit : "") +
-               "," + (marked ? "yes" : "no") + LINE_END;
+               (value == MISSING_VALUE ? std::string() : Number(value, StoredValue(plot.property, element, value))) +
+               "," + Field(property ? property->unit : "") + "," + (marked ? "yes" : "no") + LINE_END;
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include "ElementData.h"
 #include "OrvanelMessages.h"
+#include "ValueSource.h"
 
 // The properties in menu order; property n is chosen by the code MSG_PLOT_PROPERTY_BASE + n.
 enum PlotPropertyIndex : int32 {
@@ -37,11 +38,13 @@ struct PlotProperty {
     // The field as a double; MISSING_VALUE when the element has no value.
     double (*value)(const ElementData& element) = nullptr;
     // The short name the command line takes ("melting-point"), and the unit of the values as
-    // the axis label gives it ("" for a plain number), for data export.
+    // plotted, spelt as the info window spells it ("" for a plain number), for data export.
     const char* key = nullptr;
     const char* unit = nullptr;
     // The menu puts a separator after this item, closing a group of related properties.
     bool separatorFollows = false;
+    // The element field behind the values: the info window's text of it is the readout's.
+    ElementField field = ElementField::AtomicNumber;
 };
 
 extern const PlotProperty PROPERTY_TABLE[PROPERTY_COUNT];

@@ -14,6 +14,7 @@
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 #include "ValueSource.h"
+#include "ValueText.h"
 
 #include <cstdio>
 #include <iterator>
@@ -54,16 +55,6 @@ std::string IntText(int16_t value, const char* format = "%d")
     std::snprintf(text, sizeof text, format, int(value));
     return text;
 }
-
-std::string AbundanceText(float abundance)
-{
-    if (abundance == TRACE_VALUE)
-        return "traces";
-    return FloatText(abundance, "%g ppm");
-}
-
-// Gases are held in g/l, every other element in g/ccm.
-std::string DensityText(const ElementData& e) { return FloatText(e.density, HasGasDensity(e) ? "%g g/l" : "%g g/ccm"); }
 
 std::string AggregateStateText(int16_t state)
 {
@@ -188,53 +179,50 @@ const std::vector<PropertyGroup>& PropertyGroups()
     static const std::vector<PropertyGroup> groups = {
         {"General Properties",
          {
-             {"Abundance in Lithosphere", [](E e) { return AbundanceText(e.abundance); }, F::Abundance},
+             {"Abundance in Lithosphere", [](E e) { return ValueText(e, F::Abundance); }, F::Abundance},
              {"Aggregate state (normal)", [](E e) { return AggregateStateText(e.aggregateState); }, F::AggregateState},
          }},
         {"Atomic Properties",
          {
-             {"Atomic number Z", [](E e) { return IntText(e.atomicNumber); }, F::AtomicNumber},
-             {"Atomic mass number A", [](E e) { return IntText(e.massNumber); }, F::MassNumber},
-             {"Atomic mass", [](E e) { return FloatText(e.atomicMass, "%g g/gmol"); }, F::AtomicMass},
-             {"1st Ionization energy", [](E e) { return FloatText(e.ionizationEnergy, "%g eV"); }, F::IonizationEnergy},
-             {"Atomic volume", [](E e) { return FloatText(e.atomicVolume, "%g cm3/gmol"); }, F::AtomicVolume},
-             {"Atomic radius", [](E e) { return FloatText(e.atomicRadius, "%g A"); }, F::AtomicRadius},
-             {"Covalent radius", [](E e) { return FloatText(e.covalentRadius, "%g A"); }, F::CovalentRadius},
+             {"Atomic number Z", [](E e) { return ValueText(e, F::AtomicNumber); }, F::AtomicNumber},
+             {"Atomic mass number A", [](E e) { return ValueText(e, F::MassNumber); }, F::MassNumber},
+             {"Atomic mass", [](E e) { return ValueText(e, F::AtomicMass); }, F::AtomicMass},
+             {"1st Ionization energy", [](E e) { return ValueText(e, F::IonizationEnergy); }, F::IonizationEnergy},
+             {"Atomic volume", [](E e) { return ValueText(e, F::AtomicVolume); }, F::AtomicVolume},
+             {"Atomic radius", [](E e) { return ValueText(e, F::AtomicRadius); }, F::AtomicRadius},
+             {"Covalent radius", [](E e) { return ValueText(e, F::CovalentRadius); }, F::CovalentRadius},
          }},
         {"Material Data",
          {
-             {"Density", DensityText, F::Density},
-             {"Melting point", [](E e) { return FloatText(e.meltingPoint, "%g K"); }, F::MeltingPoint},
-             {"Boiling point", [](E e) { return FloatText(e.boilingPoint, "%g K"); }, F::BoilingPoint},
-             // The table holds 10^6/(Ohm cm).
-             {"Electrical conductivity", [](E e) { return FloatText(e.electricalConductivity, "%g /(Ohm.cm)", 1e6); },
+             {"Density", [](E e) { return ValueText(e, F::Density); }, F::Density},
+             {"Melting point", [](E e) { return ValueText(e, F::MeltingPoint); }, F::MeltingPoint},
+             {"Boiling point", [](E e) { return ValueText(e, F::BoilingPoint); }, F::BoilingPoint},
+             {"Electrical conductivity", [](E e) { return ValueText(e, F::ElectricalConductivity); },
               F::ElectricalConductivity},
-             {"Thermal conductivity", [](E e) { return FloatText(e.thermalConductivity, "%g W/(cm.K)"); },
-              F::ThermalConductivity},
-             {"Specific heat", [](E e) { return FloatText(e.specificHeat, "%g J/(g.K)"); }, F::SpecificHeat},
+             {"Thermal conductivity", [](E e) { return ValueText(e, F::ThermalConductivity); }, F::ThermalConductivity},
+             {"Specific heat", [](E e) { return ValueText(e, F::SpecificHeat); }, F::SpecificHeat},
          }},
         {"Crystal Structure",
          {
              {"Lattice type", LatticeText, F::LatticeType},
-             {"Lattice spacing", [](E e) { return FloatText(e.latticeSpacing, "%g A"); }, F::LatticeSpacing},
+             {"Lattice spacing", [](E e) { return ValueText(e, F::LatticeSpacing); }, F::LatticeSpacing},
          }},
         {"Neutron Scattering",
          {
-             // The table holds 10^-12 cm.
-             {"Coherent scattering length", [](E e) { return FloatText(e.coherentScatteringLength, "%g cm", 1e-12); },
+             {"Coherent scattering length", [](E e) { return ValueText(e, F::CoherentScatteringLength); },
               F::CoherentScatteringLength},
-             {"Incoherent cross section", [](E e) { return FloatText(e.incoherentCrossSection, "%g barn"); },
+             {"Incoherent cross section", [](E e) { return ValueText(e, F::IncoherentCrossSection); },
               F::IncoherentCrossSection},
-             {"Absorption @ 1.8A", [](E e) { return FloatText(e.absorptionCrossSection, "%g barn"); },
+             {"Absorption @ 1.8A", [](E e) { return ValueText(e, F::AbsorptionCrossSection); },
               F::AbsorptionCrossSection},
          }},
         {"Chemical Properties",
          {
-             {"Electroneg. (Allred)", [](E e) { return FloatText(e.electronegativityAllred, "%g"); },
+             {"Electroneg. (Allred)", [](E e) { return ValueText(e, F::ElectronegativityAllred); },
               F::ElectronegativityAllred},
-             {"Electroneg. (Pauling)", [](E e) { return FloatText(e.electronegativityPauling, "%g"); },
+             {"Electroneg. (Pauling)", [](E e) { return ValueText(e, F::ElectronegativityPauling); },
               F::ElectronegativityPauling},
-             {"Electroneg. (Pearson)", [](E e) { return FloatText(e.electronegativityPearson, "%g eV"); },
+             {"Electroneg. (Pearson)", [](E e) { return ValueText(e, F::ElectronegativityPearson); },
               F::ElectronegativityPearson},
          }},
     };

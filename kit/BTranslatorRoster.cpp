@@ -5,6 +5,7 @@
 #include "BBitmap.h"
 #include "BMessage.h"
 #include "BPositionIO.h"
+#include "PngEncoder.h"
 #include "TranslatorConfigView.h"
 
 #include <QBuffer>
@@ -18,10 +19,8 @@
 
 namespace {
 
-// PNG's zlib level when the user has chosen none. For the graph's 441 x 397 plot, level 3
-// encodes as fast as level 1 (4.7 ms) and 11% smaller; levels 4 and up switch zlib to lazy
-// matching and take 40% longer (6.8 ms at 6) for a file 17% smaller still.
-constexpr int32 DEFAULT_PNG_COMPRESSION = 3;
+// PNG's zlib level when the user has chosen none (see PngEncoder.h).
+constexpr int32 DEFAULT_PNG_COMPRESSION = PNG_DEFAULT_LEVEL;
 // Lossy formats: plots have sharp lines and flat areas, which low qualities smear.
 constexpr int32 DEFAULT_JPEG_QUALITY = 90;
 constexpr int32 DEFAULT_WEBP_QUALITY = 90;
@@ -30,9 +29,6 @@ constexpr int32 DEFAULT_TIFF_COMPRESSION = 1;
 
 enum class Setting { None, Quality, Compression };
 
-// Qt's PNG writer takes a compression ratio of 0 to 100 and uses zlib level ratio * 9 / 91:
-// the smallest ratio that gives the level.
-int32 ZlibLevelAsRatio(int32 level) { return (std::clamp(level, 0, 9) * 91 + 8) / 9; }
 int32 Unchanged(int32 value) { return value; }
 
 struct TranslatorKind {
@@ -64,7 +60,7 @@ const TranslatorKind TRANSLATORS[] = {
      Setting::Compression,
      DEFAULT_PNG_COMPRESSION,
      {"compression", "Compression level", 0, 9, false, "Fast", "Small"},
-     ZlibLevelAsRatio,
+     Unchanged,
      true},
     {2,
      "jpeg",
@@ -163,7 +159,7 @@ status_t WriteFully(BPositionIO* destination, const void* buffer, size_t size)
 constexpr int32 BYTES_PER_PIXEL = 4;
 // The resolution files state: 96 dpi, the usual screen's. The toolkit would take the current
 // screen's, so the same bitmap would give other bytes with and without a display.
-constexpr int DOTS_PER_METRE = 3780;
+constexpr int DOTS_PER_METRE = PNG_DOTS_PER_METRE;
 
 bool IsValidHeader(const raw_bitmap_header& header)
 {
@@ -275,6 +271,15 @@ struct BTranslatorRoster::Translator {
 
     status_t Encode(const QImage& image, BPositionIO* destination, const BMessage* ioExtension) const
     {
+        // PNG goes through the kit's own encoder, which the command line uses without the
+        // toolkit: the same pixels give the same bytes.
+        if (kind->format.type == B_PNG_FORMAT) {
+            std::string png;
+            if (!EncodePng(image.constBits(), image.width(), image.height(), size_t(image.bytesPerLine()),
+                           SettingValue(ioExtension), &png))
+                return B_ERROR;
+            return WriteFully(destination, png.data(), png.size());
+        }
         // Encoded in memory first: a failing disk is then the caller's one error, and the
         // encoders, which print their own messages on write errors, never see it.
         QByteArray encoded;

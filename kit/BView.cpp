@@ -117,7 +117,8 @@ void ViewPainting::Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoin
 namespace {
 class ViewWidget : public QWidget {
 public:
-    explicit ViewWidget(BView* view) : view(view) {}
+    // It shows the view's tooltips itself, at the pointer (ToolTipFor).
+    explicit ViewWidget(BView* view) : view(view) { setProperty(OWN_TOOLTIPS_PROPERTY, true); }
 
 protected:
     void paintEvent(QPaintEvent* event) override { ViewPainting::Paint(view, this, event); }
@@ -129,6 +130,22 @@ protected:
     {
         if (!ViewInput::Key(view, event))
             QWidget::keyPressEvent(event);
+    }
+    // The view says what the tooltip is at the pointer, and where it holds.
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QWidget::event(event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        BRect area = view->Bounds();
+        const std::string text = view->ToolTipFor(BPoint(float(help->pos().x()), float(help->pos().y())), &area);
+        if (text.empty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(help->globalPos(), ToQString(text.c_str()), this, ToQRect(area));
+        return true;
     }
 
 private:
@@ -258,6 +275,23 @@ bool BView::IsFocus() const
 void BView::SetNavigationOrder(BView* first, BView* second)
 {
     QWidget::setTabOrder(KeyboardWidget(first), KeyboardWidget(second));
+}
+
+std::string BView::ToolTipFor(BPoint, BRect* area) const
+{
+    *area = Bounds();
+    return toolTip;
+}
+
+void BView::ShowToolTip(const char* text, BPoint where)
+{
+    if (text == nullptr || *text == '\0') {
+        QToolTip::hideText();
+        return;
+    }
+    QWidget* shown = Widget();
+    const QPoint local(int(where.x), int(where.y));
+    QToolTip::showText(shown->mapToGlobal(local), ToQString(text), shown);
 }
 
 namespace {

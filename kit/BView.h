@@ -61,6 +61,11 @@ public:
     // The text shown when the pointer rests on the view; empty or null for none.
     void SetToolTip(const char* text);
     const char* ToolTip() const { return toolTip.c_str(); }
+    // The tooltip for the pointer resting at where, and the area (view coordinates) in which it
+    // stays; "" for none. The default is ToolTip() over the whole view.
+    virtual std::string ToolTipFor(BPoint where, BRect* area) const;
+    // Shows text as a tooltip at where now, as a resting pointer would; "" hides it.
+    void ShowToolTip(const char* text, BPoint where);
     // What assistive technology reads for the view; the tooltip is not its description.
     void SetAccessibleName(const char* name);
     void SetAccessibleDescription(const char* description);

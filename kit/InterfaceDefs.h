@@ -1,19 +1,8 @@
 // Colours, resizing modes, view and window flags, alignments.
 #pragma once
 
+#include "Color.h"
 #include "SupportDefs.h"
-
-struct rgb_color {
-    uint8 red = 0;
-    uint8 green = 0;
-    uint8 blue = 0;
-    uint8 alpha = 255;
-    // Equal when red, green and blue are: alpha is left out, as the copy drawing mode ignores
-    // it (the plot's colours are given with alpha 0 and drawn opaque).
-    constexpr bool operator==(const rgb_color& o) const { return red == o.red && green == o.green && blue == o.blue; }
-};
-
-constexpr rgb_color MakeColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { return {r, g, b, a}; }
 
 // Resizing modes: one nibble per edge (top, left, bottom, right) saying what it follows.
 constexpr uint32 B_FOLLOW_NONE = 0;

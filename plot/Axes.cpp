@@ -23,7 +23,7 @@
 #include <cstring>
 #include <limits>
 
-char BPLCore::string[BPLCore::LABEL_BUFFER_SIZE];
+thread_local char BPLCore::string[BPLCore::LABEL_BUFFER_SIZE];
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The plotting core: one object holds the whole state of one plot and sends every
-// clipped line it draws to two virtual device operations.
+// clipped line it draws, and every string it strokes, to virtual device operations.
 #pragma once
 
 #include "PLState.h"
@@ -41,6 +41,13 @@ public:
     virtual void device_draw_line(short x1, short y1, short x2, short y2);
     // Draws the connected line through n points, physical coordinates.
     virtual void device_draw_polyline(short* x, short* y, int n);
+    // The string about to be stroked, text escapes included: the left end of its baseline
+    // (physical), its direction (cosine, sine) and its character height in mm. The strokes
+    // follow as lines; the core's own version does nothing.
+    virtual void device_text(int refx, int refy, double cosine, double sine, double heightMm, const char* text)
+    {
+        (void)refx, (void)refy, (void)cosine, (void)sine, (void)heightMm, (void)text;
+    }
 
     // ---- subpages and state (state and transforms) ----
     void pladv(int page);
@@ -107,8 +114,21 @@ public:
 
 protected:
     // ---- rounding and transforms ----
-    // Rounds half away from zero.
-    static int32_t plP_nearest(double v);
+    // Rounds half away from zero; values beyond int32 saturate, NaN gives 0. Inline: every
+    // point of every stroke goes through it.
+    static int32_t plP_nearest(double v)
+    {
+        constexpr double LOWEST = -2147483648.0;
+        constexpr double HIGHEST = 2147483647.0;
+        if (v != v)
+            return 0;
+        if (v <= LOWEST)
+            return INT32_MIN;
+        if (v >= HIGHEST)
+            return INT32_MAX;
+        // The conversion truncates towards zero, so half a unit away from zero first rounds.
+        return static_cast<int32_t>(v >= 0 ? v + 0.5 : v - 0.5);
+    }
     int32_t plP_dcpcx(double x) const;
     int32_t plP_dcpcy(double y) const;
     double plP_pcdcx(int x) const;
@@ -208,6 +228,7 @@ protected:
     signed char strokeVector[STROKE_VECTOR_SIZE] = {};
     int32_t strokeBufferLength = 0; // bytes actually loaded into strokeBuffer
 
-    // The label buffer shared by all cores.
-    static char string[LABEL_BUFFER_SIZE];
+    // The label buffer shared by all cores of a thread: cores on other threads draw at the
+    // same time (the command line writes its files side by side).
+    static thread_local char string[LABEL_BUFFER_SIZE];
 };

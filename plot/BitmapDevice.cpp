@@ -1,4 +1,4 @@
-// BitmapDevice: the bitmap's drawing view takes the strokes, under the bitmap's lock.
+// BitmapDevice: the bitmap's rows are drawn into directly, under the bitmap's lock.
 #include "BitmapDevice.h"
 
 #include "BBitmap.h"
@@ -10,6 +10,9 @@ BitmapDevice::BitmapDevice(BRect bounds, int lineWidth)
     view = new BView(bounds, nullptr, B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
     bitmap->AddChild(view);
     view->SetPenSize(float(lineWidth));
+    const BRect area = bitmap->Bounds();
+    pixels = std::make_unique<PixelDevice>(bitmap->Bits(), area.IntegerWidth() + 1, area.IntegerHeight() + 1,
+                                           size_t(bitmap->BytesPerRow()), lineWidth);
 }
 
 BitmapDevice::~BitmapDevice() = default;
@@ -17,26 +20,28 @@ BitmapDevice::~BitmapDevice() = default;
 void BitmapDevice::Erase()
 {
     bitmap->Lock();
-    const rgb_color remembered = view->HighColor();
-    view->SetHighColor(view->ViewColor());
-    view->FillRect(bitmap->Bounds(), B_SOLID_HIGH);
-    view->SetHighColor(remembered);
-    view->Sync();
+    pixels->Erase();
     bitmap->Unlock();
 }
 
 void BitmapDevice::SetColor(rgb_color color)
 {
     bitmap->Lock();
+    pixels->SetColor(color);
     view->SetHighColor(color);
-    view->Sync();
     bitmap->Unlock();
 }
 
 void BitmapDevice::StrokeLine(int x1, int y1, int x2, int y2)
 {
     bitmap->Lock();
-    view->StrokeLine(BPoint(float(x1), float(y1)), BPoint(float(x2), float(y2)), B_SOLID_HIGH);
-    view->Sync();
+    pixels->StrokeLine(x1, y1, x2, y2);
+    bitmap->Unlock();
+}
+
+void BitmapDevice::FillRect(int left, int top, int right, int bottom)
+{
+    bitmap->Lock();
+    pixels->FillRect(left, top, right, bottom);
     bitmap->Unlock();
 }

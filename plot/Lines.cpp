@@ -60,6 +60,16 @@ void BPLCore::plP_movphy(int x, int y)
 // plP_draphy: draw from the pen to a physical point, clipped to the clip rectangle.
 void BPLCore::plP_draphy(int x, int y)
 {
+    // Trivial accept: a solid segment within the clip rectangle goes straight to the device,
+    // as the clipper would send it. Most strokes of a plot are such.
+    PLState& s = *plsc;
+    if (s.dashCount == 0 && Within(s.penX, s.clipXMin, s.clipXMax) && Within(x, s.clipXMin, s.clipXMax) &&
+        Within(s.penY, s.clipYMin, s.clipYMax) && Within(y, s.clipYMin, s.clipYMax)) {
+        device_draw_line(short(s.penX), short(s.penY), short(x), short(y));
+        s.penX = x;
+        s.penY = y;
+        return;
+    }
     lineBufferX[0] = plsc->penX;
     lineBufferX[1] = x;
     lineBufferY[0] = plsc->penY;

@@ -63,21 +63,6 @@ void BPLCore::device_draw_polyline(short*, short*, int) {}
 
 // ---- rounding and transforms ----
 
-// plP_nearest: round half away from zero; values beyond int32 saturate, NaN gives 0.
-int32_t BPLCore::plP_nearest(double v)
-{
-    constexpr double LOWEST = std::numeric_limits<int32_t>::min();
-    constexpr double HIGHEST = std::numeric_limits<int32_t>::max();
-    if (std::isnan(v))
-        return 0;
-    if (v <= LOWEST)
-        return std::numeric_limits<int32_t>::min();
-    if (v >= HIGHEST)
-        return std::numeric_limits<int32_t>::max();
-    // The conversion truncates towards zero, so half a unit away from zero first rounds.
-    return static_cast<int32_t>(v >= 0 ? v + 0.5 : v - 0.5);
-}
-
 // plP_dcpcx: ndc to physical x.
 int32_t BPLCore::plP_dcpcx(double x) const { return plP_nearest(plsc->physXLength * x + plsc->physXMin); }
 

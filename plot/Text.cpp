@@ -333,6 +333,8 @@ void BPLCore::plstr(int base, const double* xform, int refx, int refy, const cha
     plgchr(&defaultHeight, &height);
     const double baseScale = GRID_UNIT * height;
     double scale = baseScale;
+    if (text != nullptr && *text != '\0')
+        device_text(refx, refy, xform[0], xform[2], height, text);
 
     SolidLineScope solid(plsc->dashCount);
     short* symbols;

@@ -3,8 +3,12 @@
 // surfaces (a bitmap of more pixels, a vector image) through the same plot code.
 #pragma once
 
-#include "BPLCore.h"
+#include "BBitmap.h"
 #include "BView.h"
+#include "BitmapDevice.h"
+#include "PlotCanvas.h"
+
+#include "Figure.h"
 
 #include <memory>
 
@@ -12,7 +16,7 @@ class BBitmap;
 class BitmapDevice;
 class PlotDevice;
 
-class VIZEzor : public BView, public BPLCore {
+class VIZEzor : public BView, public PlotCanvas {
 public:
     // The bitmap holds pixelRatio device pixels per view pixel: the screen's ratio for a view
     // on screen, 1 for one that only exports.
@@ -20,15 +24,15 @@ public:
     ~VIZEzor() override;
 
     void Draw(BRect updateRect) override;
-    void device_draw_line(short x1, short y1, short x2, short y2) override;
-    void device_draw_polyline(short* x, short* y, int n) override;
 
     // The plot image, as shown.
     BBitmap* Bitmap() const { return offscreenBitmap; }
     float PixelRatio() const { return pixelRatio; }
 
     // Lines are whole pixels wide at any scale, so that they stay even.
-    static int LineWidth(double scale);
+    static int LineWidth(double scale) { return LineWidthAt(scale); }
+    // The picture's physical range at scale 1 and its resolution.
+    DeviceGeometry Geometry() const;
     // The bounds of a surface that holds the picture at scale surface pixels per view pixel.
     BRect SurfaceBounds(double scale) const;
     // Draws the current picture again on target at scale, from scratch; the view's own bitmap
@@ -38,8 +42,17 @@ public:
 protected:
     // Draws the whole current picture on the current device; Render calls it.
     virtual void DrawPicture() {}
-    // The surface every stroke, colour change and erase goes to.
-    PlotDevice* Device() const { return device; }
+    // Runs draw with the bitmap's lock held throughout and the core drawing straight into
+    // the bitmap's rows: one lock for the frame instead of one per stroke.
+    template <class Draw>
+    void DrawHoldingLock(Draw draw)
+    {
+        offscreenBitmap->Lock();
+        SetDevice(&screen->Unlocked());
+        draw();
+        SetDevice(screen.get());
+        offscreenBitmap->Unlock();
+    }
 
     BView* offscreenView = nullptr;     // draws into offscreenBitmap
     BBitmap* offscreenBitmap = nullptr; // owned by screen
@@ -53,5 +66,4 @@ private:
 
     float pixelRatio = 1;
     std::unique_ptr<BitmapDevice> screen;
-    PlotDevice* device = nullptr;
 };

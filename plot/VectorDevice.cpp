@@ -3,12 +3,17 @@
 // caps through the pixel centres covers the same.
 #include "VectorDevice.h"
 
+#include <zlib.h>
+
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr double POINTS_PER_MM = 72 / 25.4;
+// The invisible text layer's font: one of the standard fonts every PDF reader has.
+constexpr const char* TEXT_FONT = "Helvetica";
 
 void Append(std::string& out, const char* format, auto... values)
 {
@@ -19,27 +24,158 @@ void Append(std::string& out, const char* format, auto... values)
     out.resize(at + size_t(length));
 }
 
+// A coordinate of units/unitsPerPixel pixels as the shortest decimal: "12", "12.5", "-0.04".
+class Coordinates {
+public:
+    explicit Coordinates(int unitsPerPixel) : units(unitsPerPixel)
+    {
+        // Enough decimals to write every multiple of 1/units exactly: 50 needs 2, 64 needs 6.
+        int n = units;
+        while (n % 2 == 0 && n > 1) {
+            n /= 2;
+            ++twos;
+        }
+        while (n % 5 == 0 && n > 1) {
+            n /= 5;
+            ++fives;
+        }
+        exact = n == 1;
+        decimals = std::max(twos, fives);
+        for (int i = 0; i < decimals; ++i)
+            tenPower *= 10;
+    }
+    void Write(std::string& out, int value) const
+    {
+        if (units == 1) {
+            Append(out, "%d", value);
+            return;
+        }
+        if (!exact) {
+            Append(out, "%.4g", double(value) / units);
+            return;
+        }
+        if (value < 0) {
+            out += '-';
+            value = -value;
+        }
+        // value / units = whole + fraction / tenPower, the fraction written without its
+        // trailing zeros.
+        const long long scaled = (long long)value * (tenPower / units);
+        const long long whole = scaled / tenPower;
+        long long fraction = scaled % tenPower;
+        Append(out, "%lld", whole);
+        if (fraction == 0)
+            return;
+        int digits = decimals;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        Append(out, ".%0*lld", digits, fraction);
+    }
+
+private:
+    int units;
+    int twos = 0, fives = 0, decimals = 0;
+    long long tenPower = 1;
+    bool exact = true;
+};
+
 // Coordinates of the path as "M x y" then relative "l dx dy" steps, as SVG's short form.
-void AppendSvgPath(std::string& out, const std::vector<int>& points)
+void AppendSvgPath(std::string& out, const std::vector<int>& points, const Coordinates& c)
 {
-    Append(out, "M%d %d", points[0], points[1]);
-    for (size_t i = 2; i + 1 < points.size(); i += 2)
-        Append(out, "l%d %d", points[i] - points[i - 2], points[i + 1] - points[i - 1]);
+    out += 'M';
+    c.Write(out, points[0]);
+    out += ' ';
+    c.Write(out, points[1]);
+    for (size_t i = 2; i + 1 < points.size(); i += 2) {
+        out += 'l';
+        c.Write(out, points[i] - points[i - 2]);
+        out += ' ';
+        c.Write(out, points[i + 1] - points[i - 1]);
+    }
+}
+
+// A number with at most places decimals, trailing zeros dropped and never in exponent form,
+// which PDF's syntax has not.
+std::string Decimal(double value, int places)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    std::string out = text;
+    if (out.find('.') != std::string::npos) {
+        while (out.back() == '0')
+            out.pop_back();
+        if (out.back() == '.')
+            out.pop_back();
+    }
+    return out == "-0" ? "0" : out;
+}
+
+std::string XmlEscaped(const std::string& text)
+{
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// A PDF literal string of the text's printable ASCII; other bytes become '?'.
+std::string PdfString(const std::string& text)
+{
+    std::string out = "(";
+    for (char ch : text) {
+        if (ch == '(' || ch == ')' || ch == '\\')
+            out += '\\';
+        out += ch >= 0x20 && ch < 0x7f ? ch : '?';
+    }
+    return out + ")";
+}
+
+std::string Deflated(const std::string& bytes)
+{
+    uLongf length = compressBound(uLong(bytes.size()));
+    std::string out(length, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
+                  uLong(bytes.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    out.resize(length);
+    return out;
 }
 
 } // namespace
 
-VectorDevice::VectorDevice(int width, int height, double pixelsPerMm)
-    : width(width), height(height), pixelsPerMm(pixelsPerMm)
+VectorDevice::VectorDevice(int width, int height, double pixelsPerMm, int unitsPerPixel)
+    : width(width), height(height), pixelsPerMm(pixelsPerMm), unitsPerPixel(std::max(1, unitsPerPixel))
 {}
 
-void VectorDevice::Erase() { paths.clear(); }
+void VectorDevice::Erase()
+{
+    paths.clear();
+    labels.clear();
+}
 
 void VectorDevice::SetColor(rgb_color newColor) { color = newColor; }
 
 void VectorDevice::StrokeLine(int x1, int y1, int x2, int y2)
 {
-    if (!paths.empty()) {
+    if (!paths.empty() && !paths.back().filled) {
         Path& last = paths.back();
         const size_t n = last.points.size();
         if (last.color == color && last.points[n - 2] == x1 && last.points[n - 1] == y1) {
@@ -52,52 +188,140 @@ void VectorDevice::StrokeLine(int x1, int y1, int x2, int y2)
     paths.push_back({color, {x1, y1, x2, y2}});
 }
 
+void VectorDevice::FillRect(int left, int top, int right, int bottom)
+{
+    if (left <= right && top <= bottom)
+        paths.push_back({color, {left, top, right, bottom}, true});
+}
+
+void VectorDevice::Label(double x, double y, double textHeight, double degrees, double justification, const char* text)
+{
+    if (text == nullptr || *text == '\0')
+        return;
+    // The layer is searched and selected, not seen: a left-justified start is near enough.
+    (void)justification;
+    labels.push_back({x / unitsPerPixel, y / unitsPerPixel, textHeight / unitsPerPixel, degrees, text});
+}
+
 std::string VectorDevice::Svg() const
 {
+    const Coordinates c(unitsPerPixel);
     std::string out;
-    out.reserve(paths.size() * 24 + 512);
+    out.reserve(paths.size() * 40 + labels.size() * 120 + 512);
     Append(out,
            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.2fmm\" height=\"%.2fmm\" "
            "viewBox=\"0 0 %d %d\">\n",
            width / pixelsPerMm, height / pixelsPerMm, width, height);
     Append(out, "<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n", width, height);
+    // The labels as text that a viewer finds and selects, invisible under the strokes.
+    if (!labels.empty()) {
+        Append(out, "<g font-family=\"%s, sans-serif\" fill-opacity=\"0\">\n", TEXT_FONT);
+        for (const TextLabel& label : labels) {
+            const std::string x = Decimal(label.x, 2), y = Decimal(label.y, 2);
+            out += "<text x=\"" + x + "\" y=\"" + y + "\" font-size=\"" + Decimal(label.height, 2) + "\"";
+            if (Decimal(label.degrees, 2) != "0")
+                out += " transform=\"rotate(" + Decimal(-label.degrees, 2) + " " + x + " " + y + ")\"";
+            out += ">" + XmlEscaped(label.text) + "</text>\n";
+        }
+        out += "</g>\n";
+    }
     out += "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\" transform=\"translate(0.5 0.5)\">\n";
     // Runs of one colour, in drawing order, share one path element.
     for (size_t i = 0; i < paths.size();) {
-        const rgb_color c = paths[i].color;
-        Append(out, "<path stroke=\"#%02x%02x%02x\" d=\"", c.red, c.green, c.blue);
-        for (; i < paths.size() && paths[i].color == c; ++i)
-            AppendSvgPath(out, paths[i].points);
+        const rgb_color k = paths[i].color;
+        if (paths[i].filled) {
+            // Whole pixels: from the left edge of the first to the right edge of the last.
+            const std::vector<int>& r = paths[i].points;
+            out += "<rect x=\"";
+            c.Write(out, r[0]);
+            out += "\" y=\"";
+            c.Write(out, r[1]);
+            out += "\" width=\"";
+            c.Write(out, r[2] - r[0] + unitsPerPixel);
+            out += "\" height=\"";
+            c.Write(out, r[3] - r[1] + unitsPerPixel);
+            Append(out, "\" transform=\"translate(-0.5 -0.5)\" fill=\"#%02x%02x%02x\" stroke=\"none\"/>\n", k.red,
+                   k.green, k.blue);
+            ++i;
+            continue;
+        }
+        Append(out, "<path stroke=\"#%02x%02x%02x\" d=\"", k.red, k.green, k.blue);
+        for (; i < paths.size() && paths[i].color == k && !paths[i].filled; ++i)
+            AppendSvgPath(out, paths[i].points, c);
         out += "\"/>\n";
     }
     out += "</g>\n</svg>\n";
     return out;
 }
 
-std::string VectorDevice::Pdf() const
+std::string VectorDevice::PdfContent() const
 {
-    // Page in points; the content is drawn in surface pixels, y downwards, through one matrix.
+    // Page in points; the content is drawn in pixels of the picture, y downwards, through one
+    // matrix.
+    const Coordinates c(unitsPerPixel);
     const double scale = POINTS_PER_MM / pixelsPerMm;
-    const double pageWidth = width * scale;
     const double pageHeight = height * scale;
     std::string content;
+    content.reserve(paths.size() * 40 + labels.size() * 80 + 256);
     Append(content, "%.5f 0 0 %.5f 0 %.4f cm\n1 1 1 rg 0 0 %d %d re f\n", scale, -scale, pageHeight, width, height);
+    // Text render mode 3 draws nothing: the layer is only found and selected.
+    if (!labels.empty()) {
+        content += "BT 3 Tr\n";
+        for (const TextLabel& label : labels) {
+            const double radians = label.degrees * M_PI / 180;
+            const double cosine = std::cos(radians), sine = std::sin(radians);
+            // In y-down space the text runs along (cos, -sin) with its up along (-sin, -cos).
+            content += "/F1 1 Tf " + Decimal(label.height * cosine, 3) + " " + Decimal(-label.height * sine, 3) + " " +
+                       Decimal(-label.height * sine, 3) + " " + Decimal(-label.height * cosine, 3) + " " +
+                       Decimal(label.x, 2) + " " + Decimal(label.y, 2) + " Tm " + PdfString(label.text) + " Tj\n";
+        }
+        content += "ET\n";
+    }
     content += "1 0 0 1 0.5 0.5 cm 1 w 2 J 0 j\n";
     bool first = true;
     rgb_color current = {};
     for (const Path& path : paths) {
+        if (path.filled) {
+            const std::vector<int>& r = path.points;
+            Append(content, "%.4g %.4g %.4g rg ", path.color.red / 255.0, path.color.green / 255.0,
+                   path.color.blue / 255.0);
+            c.Write(content, r[0] - unitsPerPixel / 2);
+            content += ' ';
+            c.Write(content, r[1] - unitsPerPixel / 2);
+            content += ' ';
+            c.Write(content, r[2] - r[0] + unitsPerPixel);
+            content += ' ';
+            c.Write(content, r[3] - r[1] + unitsPerPixel);
+            content += " re f\n";
+            continue;
+        }
         if (first || !(path.color == current)) {
             Append(content, "%.4g %.4g %.4g RG\n", path.color.red / 255.0, path.color.green / 255.0,
                    path.color.blue / 255.0);
             current = path.color;
             first = false;
         }
-        Append(content, "%d %d m", path.points[0], path.points[1]);
-        for (size_t i = 2; i + 1 < path.points.size(); i += 2)
-            Append(content, " %d %d l", path.points[i], path.points[i + 1]);
+        c.Write(content, path.points[0]);
+        content += ' ';
+        c.Write(content, path.points[1]);
+        content += " m";
+        for (size_t i = 2; i + 1 < path.points.size(); i += 2) {
+            content += ' ';
+            c.Write(content, path.points[i]);
+            content += ' ';
+            c.Write(content, path.points[i + 1]);
+            content += " l";
+        }
         content += " S\n";
     }
+    return content;
+}
+
+std::string VectorDevice::Pdf() const
+{
+    const double scale = POINTS_PER_MM / pixelsPerMm;
+    const std::string content = Deflated(PdfContent());
 
     std::string out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
     std::vector<size_t> offsets;
@@ -110,12 +334,17 @@ std::string VectorDevice::Pdf() const
     object("<< /Type /Catalog /Pages 2 0 R >>");
     object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
     std::string page;
-    Append(page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %.4f %.4f] /Contents 4 0 R /Resources << >> >>",
-           pageWidth, pageHeight);
+    Append(page,
+           "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %.4f %.4f] /Contents 4 0 R "
+           "/Resources << /Font << /F1 5 0 R >> >> >>",
+           width * scale, height * scale);
     object(page);
     std::string stream;
-    Append(stream, "<< /Length %zu >>\nstream\n", content.size());
-    object(stream + content + "endstream");
+    Append(stream, "<< /Length %zu /Filter /FlateDecode >>\nstream\n", content.size());
+    object(stream + content + "\nendstream");
+    std::string font;
+    Append(font, "<< /Type /Font /Subtype /Type1 /BaseFont /%s /Encoding /WinAnsiEncoding >>", TEXT_FONT);
+    object(font);
 
     const size_t xref = out.size();
     Append(out, "xref\n0 %zu\n0000000000 65535 f \n", offsets.size() + 1);

@@ -8,7 +8,7 @@ set -euo pipefail
 
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libxcb1-dev qt6-wayland qt6-image-formats-plugins
+  qt6-base-dev libxcb1-dev qt6-wayland qt6-image-formats-plugins zlib1g-dev libpng-dev
   hershey-fonts-data fonts-dejavu-core fonts-dejavu-extra
 )
 TEST_PACKAGES=(

@@ -6,7 +6,8 @@ set -euo pipefail
 build=${1:-build}
 runs=${2:-30}
 export QT_QPA_PLATFORM=offscreen
-exec python3 - "$runs" "$build/bench/startup/bare_qt_startup_probe" "$build/bench/startup/orvanel_startup_probe" <<'PY'
+exec python3 - "$runs" "$build/bench/startup/bare_qt_startup_probe" "$build/bench/startup/orvanel_startup_probe" \
+  "$build/bench/startup/loaded_startup_probe" <<'PY'
 import os, resource, statistics, subprocess, sys, time
 
 runs = int(sys.argv[1])

@@ -13,10 +13,12 @@
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
 #include "OrvanelApp.h"
+#include "P_VIZEzor.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 #include "PropertyTable.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -104,6 +106,25 @@ bool ShootGraphWindow(const std::string& path)
     return Save(graph, path);
 }
 
+// Rests the pointer on the plot's point of radon, the density's outlier among the gases at
+// Z 86, until its readout shows.
+bool ShootPlotReadout(const std::string& path)
+{
+    ElementsGraphWindow* graph = KitTesting::NewestWindow<ElementsGraphWindow>();
+    if (graph == nullptr)
+        return false;
+    P_VIZEzor* plot = graph->GraphView()->PlotView();
+    BPoint radon;
+    const bool saved =
+        plot->PointPlace(86, &radon) &&
+        KitTesting::SaveScreenshotWithToolTip(graph, plot, BPoint(std::round(radon.x), std::round(radon.y)), path);
+    if (saved)
+        std::printf("%s\n", path.c_str());
+    else
+        std::fprintf(stderr, "screenshots: cannot save %s\n", path.c_str());
+    return saved;
+}
+
 // Types "Fe" and Enter into the search field: the found button shows the focus mark.
 bool ShootFocusAfterSearch(const std::string& path)
 {
@@ -153,6 +174,7 @@ int main(int argc, char** argv)
     ok = ShootInfoWindow(26, folder + "/info-fe.png") && ok;
     ok = ShootInfoWindow(118, folder + "/info-uuo.png") && ok;
     ok = ShootGraphWindow(folder + "/graph-window.png") && ok;
+    ok = ShootPlotReadout(folder + "/graph-readout.png") && ok;
     ok = ShootSourceToolTip(94, "Atomic mass number A", folder + "/info-source-tooltip.png") && ok;
     ok = ShootFocusAfterSearch(folder + "/focus-after-search.png") && ok;
     ok = ShootToolTip(folder + "/tooltip.png") && ok;

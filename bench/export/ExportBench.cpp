@@ -75,8 +75,10 @@ void BM_SaveBitmapImagePng(benchmark::State& state)
     const entry_ref directory(scratch.String().c_str());
     message.AddRef("directory", &directory);
     message.AddString("name", "graph.png");
+    SaveRequest request;
+    ReadSaveRequest(&message, &request);
     for (auto _ : state)
-        SaveBitmapImage(plot.get(), &message);
+        SaveWithAlerts(request, [&](BPositionIO* out) { return EncodeBitmap(plot.get(), png, B_PNG_FORMAT, out); });
     state.counters["bytes"] = double(fs::file_size(scratch.Path() / "graph.png"));
 }
 BENCHMARK(BM_SaveBitmapImagePng)->Unit(benchmark::kMillisecond);

@@ -39,6 +39,11 @@ public:
         segments.push_back({x1, y1, x2, y2});
         P_VIZEzor::device_draw_line(x1, y1, x2, y2);
     }
+    void device_draw_polyline(short* x, short* y, int n) override
+    {
+        for (int i = 0; i + 1 < n; ++i)
+            device_draw_line(x[i], y[i], x[i + 1], y[i + 1]);
+    }
     std::vector<Segment> segments;
 };
 
@@ -48,7 +53,7 @@ void UpdateDrawDensity(benchmark::State& state)
     P_VIZEzor plot(PLOT_FRAME, 1);
     BMessage density(PropertyCode(DENSITY));
     plot.MessageReceived(&density);
-    plot.logScale = state.range(0) != 0;
+    plot.SetLogScale(state.range(0) != 0);
     for (auto _ : state)
         plot.UpdateDraw();
 }
@@ -72,7 +77,7 @@ void SameSegmentsStraightIntoPixels(benchmark::State& state)
     KitTesting::InitToolkit();
     RecordingPlot plot(PLOT_FRAME, 1);
     BMessage density(PropertyCode(DENSITY));
-    plot.logScale = state.range(0) != 0;
+    plot.SetLogScale(state.range(0) != 0);
     plot.MessageReceived(&density);
     plot.segments.clear();
     plot.UpdateDraw();
@@ -91,6 +96,38 @@ void SameSegmentsStraightIntoPixels(benchmark::State& state)
     state.counters["segments"] = double(segments.size());
 }
 BENCHMARK(SameSegmentsStraightIntoPixels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The pointer readout's lookup: the nearest point to positions across the plot, one per
+// iteration, on the density plot at pixel ratio 1.
+void NearestPointLookup(benchmark::State& state)
+{
+    KitTesting::InitToolkit();
+    P_VIZEzor plot(PLOT_FRAME, 1);
+    BMessage density(PropertyCode(DENSITY));
+    plot.MessageReceived(&density);
+    int32 found = 0;
+    float x = 0;
+    for (auto _ : state) {
+        found += plot.NearestPoint(BPoint(x, 200));
+        x = x >= 440 ? 0 : x + 1;
+    }
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(NearestPointLookup)->Unit(benchmark::kMicrosecond);
+
+// One more mark with state.range(0) marks set already: the cost stays the same.
+void MarkWithMarksSet(benchmark::State& state)
+{
+    KitTesting::InitToolkit();
+    P_VIZEzor plot(PLOT_FRAME, 1);
+    BMessage density(PropertyCode(DENSITY));
+    plot.MessageReceived(&density);
+    for (int64_t i = 0; i < state.range(0); ++i)
+        plot.DisplayProperty(PropertyCode(DENSITY), int32(1 + i % 90));
+    for (auto _ : state)
+        plot.DisplayProperty(PropertyCode(DENSITY), 26);
+}
+BENCHMARK(MarkWithMarksSet)->Arg(0)->Arg(1000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The density plot with iron and gold marked, as the command line and the tests use it.
 void MarkedDensity(P_VIZEzor& plot)
@@ -111,7 +148,7 @@ void WritePlotInMemory(benchmark::State& state, uint32 format, int32 scale)
     size_t bytes = 0;
     for (auto _ : state) {
         BMallocIO out;
-        plot.WritePlot(png, format, scale, &out);
+        WriteFigure(PlotFigure(plot.Spec()), format, png, scale, &out);
         bytes = out.BufferLength();
     }
     state.counters["bytes"] = double(bytes);
@@ -140,7 +177,7 @@ void SaveGraphPng(benchmark::State& state)
     confirmation.AddRef("directory", &directory);
     confirmation.AddString("name", "graph.png");
     for (auto _ : state)
-        plot.SaveImage(&confirmation);
+        SaveFigure(PlotFigure(plot.Spec()), &confirmation);
     state.counters["bytes"] = double(std::filesystem::file_size(folder + "/graph.png"));
     std::filesystem::remove_all(folder);
 }

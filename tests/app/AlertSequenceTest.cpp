@@ -191,12 +191,12 @@ TEST(AlertSequences, LinLogBoxAndAxisAgreeAfterTheAlert)
     ASSERT_EQ(alerts.alerts.size(), 1u);
     BCheckBox* box = Graph()->LogCheckBox();
     EXPECT_EQ(box->Value(), B_CONTROL_OFF);
-    EXPECT_FALSE(Graph()->PlotView()->logScale);
+    EXPECT_FALSE(Graph()->PlotView()->LogScale());
     ASSERT_TRUE(ChooseFromMenuField(Graph()->PropertyField(), "Density"));
     for (int32 click = 1; click <= 3; ++click) {
         Click(box);
-        EXPECT_EQ(box->Value() == B_CONTROL_ON, Graph()->PlotView()->logScale) << "click " << click;
-        EXPECT_EQ(Graph()->PlotView()->logScale, click % 2 == 1) << "click " << click;
+        EXPECT_EQ(box->Value() == B_CONTROL_ON, Graph()->PlotView()->LogScale()) << "click " << click;
+        EXPECT_EQ(Graph()->PlotView()->LogScale(), click % 2 == 1) << "click " << click;
     }
     EXPECT_EQ(alerts.alerts.size(), 1u);
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -185,6 +186,43 @@ TEST(OrvanelApp, ShowElementMarksTheGraphWhileTheAboutBoxIsOpen)
     ProcessEvents();
     SetAlertRunner(previous);
     EXPECT_GT(marksWhileOpen, 0);
+}
+
+// A click on a point of the plot, or Enter on the point walked to, opens the element's info
+// window as its button in the table does.
+TEST(OrvanelApp, PlotPointsOpenTheirElementsAsTheTableButtonsDo)
+{
+    OrvanelApp app;
+    ProcessEvents();
+    ElementsGraphWindow* graph = NewestWindow<ElementsGraphWindow>();
+    ElementsTableWindow* table = NewestWindow<ElementsTableWindow>();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_NE(table, nullptr);
+    ChooseMenuItem(graph->GraphView()->PropertyMenu()->FindItem(PropertyCode(DENSITY)));
+    P_VIZEzor* plot = graph->GraphView()->PlotView();
+    BPoint iron;
+    ASSERT_TRUE(plot->PointPlace(26, &iron));
+
+    ClickAt(plot, BPoint(std::round(iron.x), std::round(iron.y)));
+    ElementsInfoWindow* fromPlot = NewestWindow<ElementsInfoWindow>();
+    ASSERT_NE(fromPlot, nullptr);
+    Click(table->ButtonOf(26));
+    ElementsInfoWindow* fromTable = NewestWindow<ElementsInfoWindow>();
+    ASSERT_NE(fromTable, fromPlot);
+    EXPECT_STREQ(fromPlot->Title(), fromTable->Title());
+    EXPECT_STREQ(fromPlot->Title(), "Fe");
+
+    const int32 windows = app.CountWindows();
+    ClickAt(plot, BPoint(2, 2));
+    EXPECT_EQ(app.CountWindows(), windows) << "a click away from the points opens nothing";
+
+    graph->Activate();
+    plot->MakeFocus(true);
+    ProcessEvents();
+    PressKeys(graph, "Right Return");
+    ElementsInfoWindow* fromKeys = NewestWindow<ElementsInfoWindow>();
+    ASSERT_NE(fromKeys, fromTable);
+    EXPECT_STREQ(fromKeys->Title(), "H");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// SaveBitmapImage through real files: every format round trips, failures leave the old file.
+// SaveFigure, the save of the program, through real files: every format round trips, failures leave the old file.
 #include "ImageExport.h"
 #include "BBitmap.h"
 #include "BBitmapStream.h"
@@ -9,8 +9,10 @@
 #include "BView.h"
 #include "BWindow.h"
 #include "Entry.h"
+#include "Figure.h"
 #include "KitTesting.h"
 #include "OutputTargets.h"
+#include "PlotDevice.h"
 #include "SavePanelMessages.h"
 #include "TemporaryDirectory.h"
 
@@ -68,6 +70,30 @@ std::unique_ptr<BBitmap> MakePlotBitmap(int32 width = PLOT_WIDTH, int32 height =
     bitmap->Unlock();
     return bitmap;
 }
+
+// A figure that draws a bitmap's pixels, so that a save can be compared pixel by pixel with
+// a picture that holds text, fills and every colour a test needs.
+class BitmapFigure : public Figure {
+public:
+    explicit BitmapFigure(const BBitmap& bitmap) : bitmap(bitmap) {}
+    DeviceGeometry Geometry() const override
+    {
+        return {bitmap.Bounds().IntegerWidth(), bitmap.Bounds().IntegerHeight(), PLOT_VIEW_PIXELS_PER_MM};
+    }
+    void Draw(PlotDevice& device, double) const override
+    {
+        for (int32 y = 0; y <= bitmap.Bounds().IntegerHeight(); ++y) {
+            for (int32 x = 0; x <= bitmap.Bounds().IntegerWidth(); ++x) {
+                device.SetColor(bitmap.ColorAt(x, y));
+                device.FillRect(x, y, x, y);
+            }
+        }
+    }
+    std::string CsvRows() const override { return ""; }
+
+private:
+    const BBitmap& bitmap;
+};
 
 BMessage SaveMessage(translator_id id, uint32 format, const std::string& directory, const char* name)
 {
@@ -168,7 +194,7 @@ TEST_F(ImageExportTest, LosslessFormatsDecodeToExactlyTheBitmap)
         const translator_id id = TranslatorWriting(row.format);
         ASSERT_NE(id, 0u) << "no translator writes " << row.name;
         BMessage message = SaveMessage(id, row.format, directory, row.fileName);
-        SaveBitmapImage(plot.get(), &message);
+        SaveFigure(BitmapFigure(*plot.get()), &message);
 
         EXPECT_TRUE(alerts.alerts.empty());
         const fs::path file = directory / row.fileName;
@@ -202,7 +228,7 @@ TEST_F(ImageExportTest, LossyFormatsDecodeToTheSizeAndCloseColours)
         const translator_id id = TranslatorWriting(row.format);
         ASSERT_NE(id, 0u) << "no translator writes " << row.name;
         BMessage message = SaveMessage(id, row.format, directory, row.name);
-        SaveBitmapImage(plot.get(), &message);
+        SaveFigure(BitmapFigure(*plot.get()), &message);
 
         EXPECT_TRUE(alerts.alerts.empty());
         EXPECT_EQ(ImageFileFormat(directory / row.name), row.detected);
@@ -273,7 +299,7 @@ TEST_F(ImageExportTest, PngOfFewColoursIsAPaletteImageOfExactlyThosePixels)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
-        SaveBitmapImage(row.bitmap, &message);
+        SaveFigure(BitmapFigure(*row.bitmap), &message);
         const std::string bytes = ReadBytes(directory / "graph.png");
         ASSERT_GT(bytes.size(), 26u);
         EXPECT_EQ(uint8(bytes[25]), row.colourType);
@@ -288,7 +314,7 @@ TEST_F(ImageExportTest, JpegQualityChosenInTheSettingsViewChangesTheFile)
     const translator_id jpeg = TranslatorWriting(B_JPEG_FORMAT);
     ASSERT_NE(jpeg, 0u);
     BMessage message = SaveMessage(jpeg, B_JPEG_FORMAT, directory, "default.jpg");
-    SaveBitmapImage(plot.get(), &message);
+    SaveFigure(BitmapFigure(*plot.get()), &message);
 
     BRect extent(0, 0, 239, 239);
     BView* view = nullptr;
@@ -305,7 +331,7 @@ TEST_F(ImageExportTest, JpegQualityChosenInTheSettingsViewChangesTheFile)
     ASSERT_EQ(quality->Value(), 0);
 
     message = SaveMessage(jpeg, B_JPEG_FORMAT, directory, "lowest.jpg");
-    SaveBitmapImage(plot.get(), &message);
+    SaveFigure(BitmapFigure(*plot.get()), &message);
     const std::string chosen = ReadBytes(directory / "default.jpg");
     const std::string lowest = ReadBytes(directory / "lowest.jpg");
     EXPECT_LT(lowest.size(), chosen.size());
@@ -317,7 +343,7 @@ TEST_F(ImageExportTest, JpegQualityChosenInTheSettingsViewChangesTheFile)
     PressNavigationKey(quality, NavigationKey::PageDown);
     EXPECT_EQ(quality->Value(), chosenBefore);
     message = SaveMessage(jpeg, B_JPEG_FORMAT, directory, "again.jpg");
-    SaveBitmapImage(plot.get(), &message);
+    SaveFigure(BitmapFigure(*plot.get()), &message);
     EXPECT_EQ(ReadBytes(directory / "again.jpg"), chosen);
     delete window;
 }
@@ -328,7 +354,7 @@ TEST_F(ImageExportTest, SavingOverAnExistingFileReplacesItAndKeepsItsPermissions
     WriteBytes(target, "an older graph, not a PNG at all");
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
     BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
-    SaveBitmapImage(plot.get(), &message);
+    SaveFigure(BitmapFigure(*plot.get()), &message);
 
     EXPECT_TRUE(alerts.alerts.empty());
     const std::unique_ptr<BBitmap> decoded = ReadImageFile(target);
@@ -348,7 +374,7 @@ TEST_F(ImageExportTest, SavingOverASymbolicLinkReplacesTheFileItPointsTo)
     ASSERT_EQ(chmod(real.c_str(), 0604), 0);
     fs::create_symlink("sub/real.png", directory / "graph.png");
     BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
-    SaveBitmapImage(plot.get(), &message);
+    SaveFigure(BitmapFigure(*plot.get()), &message);
 
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_TRUE(fs::is_symlink(directory / "graph.png"));
@@ -366,7 +392,7 @@ TEST_F(ImageExportTest, OnlyARegularFileIsReplacedDevicesAndFifosAreWrittenInPla
 {
     const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     BMessage first = SaveMessage(png, B_PNG_FORMAT, directory, "reference.png");
-    SaveBitmapImage(plot.get(), &first);
+    SaveFigure(BitmapFigure(*plot.get()), &first);
     const std::string reference = ReadBytes(directory / "reference.png");
     ASSERT_FALSE(reference.empty());
     for (const TargetCase& row : TARGET_CASES) {
@@ -382,7 +408,7 @@ TEST_F(ImageExportTest, OnlyARegularFileIsReplacedDevicesAndFifosAreWrittenInPla
         const std::set<std::string> before = EntriesOf(scratch);
         AlertRecorder recorder;
         BMessage message = SaveMessage(png, B_PNG_FORMAT, target->parent_path(), target->filename().c_str());
-        SaveBitmapImage(plot.get(), &message);
+        SaveFigure(BitmapFigure(*plot.get()), &message);
         targets.ReleaseFifo();
         if (row.refusal == nullptr)
             EXPECT_TRUE(recorder.alerts.empty());
@@ -434,7 +460,7 @@ TEST_F(ImageExportTest, NewFileGetsNoMorePermissionsThanTheUmaskAllows)
 {
     const mode_t previous = umask(027);
     BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "new.png");
-    SaveBitmapImage(plot.get(), &message);
+    SaveFigure(BitmapFigure(*plot.get()), &message);
     umask(previous);
     struct stat info;
     ASSERT_EQ(stat((directory / "new.png").c_str(), &info), 0);
@@ -479,7 +505,7 @@ TEST_F(ImageExportTest, FileThatCannotBeCreatedIsRefusedAndNothingIsWritten)
         SCOPED_TRACE(row.name);
         AlertRecorder recorder;
         BMessage message = SaveMessage(png, B_PNG_FORMAT, row.directory, row.fileName);
-        SaveBitmapImage(plot.get(), &message);
+        SaveFigure(BitmapFigure(*plot.get()), &message);
         ExpectOneRefusal(recorder, std::string(CREATE_FAILED) + "\n" + row.directory.string() + "/" + row.fileName +
                                        ": " + row.reason);
         EXPECT_EQ(EntriesOf(directory), before);
@@ -512,7 +538,7 @@ TEST_F(ImageExportTest, FailedEncodingLeavesTheOldFileAsItWasAndNoTemporaryFile)
         WriteBytes(target, oldBytes);
         AlertRecorder recorder;
         BMessage message = SaveMessage(row.id, row.format, directory, "graph.img");
-        SaveBitmapImage(row.bitmap, &message);
+        SaveFigure(BitmapFigure(*row.bitmap), &message);
         ExpectOneRefusal(recorder, std::string(SAVE_FAILED) + "\n" + target.string() + ": " + row.reason);
         EXPECT_EQ(ReadBytes(target), oldBytes);
         EXPECT_EQ(EntriesOf(directory), std::set<std::string>{"graph.img"});
@@ -535,7 +561,7 @@ TEST_F(ImageExportTest, MessageMissingAFieldSavesNothingAndSaysSo)
         SCOPED_TRACE(row.name);
         BMessage message = SaveMessage(png, B_PNG_FORMAT, directory, "graph.png");
         message.RemoveName(row.removed);
-        SaveBitmapImage(plot.get(), &message);
+        SaveFigure(BitmapFigure(*plot.get()), &message);
     }
     {
         SCOPED_TRACE("translator id of two bytes");
@@ -543,14 +569,14 @@ TEST_F(ImageExportTest, MessageMissingAFieldSavesNothingAndSaysSo)
         message.RemoveName("translator_id");
         const uint16 shortId = 1;
         message.AddData("translator_id", B_RAW_TYPE, &shortId, sizeof shortId);
-        SaveBitmapImage(plot.get(), &message);
+        SaveFigure(BitmapFigure(*plot.get()), &message);
     }
     {
         SCOPED_TRACE("translator id as an int32");
         BMessage message = SaveMessage(png, B_PNG_FORMAT, directory, "graph.png");
         message.RemoveName("translator_id");
         message.AddInt32("translator_id", int32(png));
-        SaveBitmapImage(plot.get(), &message);
+        SaveFigure(BitmapFigure(*plot.get()), &message);
     }
     // Six requests, each refused with the one alert.
     ASSERT_EQ(alerts.alerts.size(), 6u);

@@ -252,16 +252,16 @@ TEST_F(GraphWindowTest, LinLogBeforeAPropertyAlertsAndStaysUnticked)
     EXPECT_EQ(alerts.alerts[0].buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(alerts.alerts[0].type, B_INFO_ALERT);
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
-    EXPECT_FALSE(plot->logScale);
+    EXPECT_FALSE(plot->LogScale());
 
     Choose(DENSITY);
     Click(view->LogCheckBox());
     EXPECT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_ON);
-    EXPECT_TRUE(plot->logScale);
+    EXPECT_TRUE(plot->LogScale());
     Click(view->LogCheckBox());
     EXPECT_EQ(view->LogCheckBox()->Value(), B_CONTROL_OFF);
-    EXPECT_FALSE(plot->logScale);
+    EXPECT_FALSE(plot->LogScale());
 }
 
 TEST_F(GraphWindowTest, APropertyChosenWhileLogIsOnPlotsLogarithmic)
@@ -288,7 +288,7 @@ struct ShownProperty {
 constexpr ShownProperty SHOWN_PROPERTIES[] = {
     {"Discovery date", "Discovery date", true},
     {"Atomic mass", "Atomic mass (uma)", false},
-    {"Atomic volume", "Atomic volume (A)", false},
+    {"Atomic volume", "Atomic volume (cm#u3#d/gmol)", false},
     {"Atomic radius", "Atomic radius (A)", false},
     {"Covalent radius", "Atomic covalent radius (A)", false},
     {"1st Ionization energy", "1st Ionization energy (eV)", true},
@@ -357,6 +357,88 @@ TEST_F(GraphWindowTest, PlotDescribesItselfInWords)
     EXPECT_EQ(plot->Description(),
               "Property: Density. Y axis logarithmic from 1e-05 to 100; X axis, Atomic number Z, from -5 to 125. "
               "97 points.");
+    // The values a log axis cannot show are counted.
+    Choose(COHERENT_SCATTERING_LENGTH);
+    Mark(1); // hydrogen's length is negative: no mark
+    Mark(26);
+    EXPECT_EQ(plot->Description(), "Property: neutron coherent scatter. length. Y axis logarithmic from 0.1 to 10; X "
+                                   "axis, Atomic number Z, from -5 to 125. 91 points. 6 values ≤ 0 not shown. "
+                                   "Marked: Fe.");
+}
+
+// The pointer resting on the plot: the nearest point within a few pixels reads out, as the
+// info window gives the value; elsewhere nothing shows.
+TEST_F(GraphWindowTest, PointerReadsTheNearestPoint)
+{
+    EXPECT_EQ(ShowToolTip(plot, BPoint(220, 200)), "") << "no readout before a property";
+    Choose(DENSITY);
+    BPoint iron, hydrogen, osmium;
+    ASSERT_TRUE(plot->PointPlace(26, &iron));
+    ASSERT_TRUE(plot->PointPlace(1, &hydrogen));
+    ASSERT_TRUE(plot->PointPlace(76, &osmium));
+    const struct {
+        const char* name;
+        BPoint where;
+        const char* readout;
+    } cases[] = {
+        {"on iron", iron, "Iron (Fe), Z 26\nDensity: 7.86 g/ccm"},
+        {"two pixels off iron", iron + BPoint(-1, -2), "Iron (Fe), Z 26\nDensity: 7.86 g/ccm"},
+        {"a gas, in the unit the info window gives", hydrogen, "Hydrogen (H), Z 1\nDensity: 0.0899 g/l"},
+        {"beside osmium", osmium + BPoint(-2, -1), "Osmium (Os), Z 76\nDensity: 22.57 g/ccm"},
+        {"empty space above iron", iron - BPoint(0, 60), ""},
+        {"outside the box", BPoint(2, 2), ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ShowToolTip(plot, BPoint(std::round(row.where.x), std::round(row.where.y))), row.readout);
+    }
+    // On a log axis a value <= 0 has no point to read.
+    Choose(COHERENT_SCATTERING_LENGTH);
+    Click(view->LogCheckBox());
+    BPoint nowhere;
+    EXPECT_FALSE(plot->PointPlace(1, &nowhere));
+}
+
+// The window starts with the focus on the property menu; Tab reaches the plot after the
+// Lin-Log switch.
+TEST_F(GraphWindowTest, FocusStartsOnThePropertyMenuAndTabReachesThePlotLast)
+{
+    window->Activate();
+    ProcessEvents();
+    EXPECT_EQ(window->CurrentFocus(), view->PropertyField());
+    PressKeys(window, "Tab");
+    EXPECT_EQ(window->CurrentFocus(), view->LogCheckBox());
+    PressKeys(window, "Tab");
+    EXPECT_EQ(window->CurrentFocus(), plot);
+}
+
+// With the plot focused, Left and Right walk the points in Z order and the accessible
+// description reads the point out; the ends hold.
+TEST_F(GraphWindowTest, KeyboardWalksThePointsInZOrder)
+{
+    Choose(COHERENT_SCATTERING_LENGTH);
+    Click(view->LogCheckBox());
+    plot->MakeFocus(true);
+    ProcessEvents();
+    PressKeys(window, "Right");
+    const int32 first = plot->SelectedPoint();
+    EXPECT_EQ(first, 2) << "hydrogen's negative length is not on the log axis";
+    PressKeys(window, "Right Right Left");
+    EXPECT_EQ(plot->SelectedPoint(), 4) << "lithium's negative length is skipped too";
+    PressKeys(window, "Left Left Left");
+    EXPECT_EQ(plot->SelectedPoint(), first);
+    const AccessibleNode tree = AccessibleTree(window);
+    const AccessibleNode* node = tree.Find("client", "Property plot");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->description.substr(0, node->description.find(". Property:")),
+              "Helium (He), Z 2 neutron coherent scatter. length: 3.26e-13 cm. Point 1 of 85; 6 values ≤ 0 not shown");
+    // A new plot starts the walk afresh.
+    Choose(DENSITY);
+    EXPECT_EQ(plot->SelectedPoint(), 0);
+    plot->MakeFocus(true);
+    PressKeys(window, "Left");
+    ASSERT_FALSE(plot->XValues().empty());
+    EXPECT_EQ(plot->SelectedPoint(), int32(plot->XValues().back()));
 }
 
 TEST_F(GraphWindowTest, MenuKeysReachSaveGraph)

@@ -16,10 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +76,42 @@ double StrayShare(const BBitmap& from, const BBitmap& to, int fromLimit, int toL
     return ink > 0 ? double(strays) / ink : 1.0;
 }
 
+// Pixels in which one channel stands clear of the other two: the colour, antialiased or not.
+int CountHue(const BBitmap& image, uint8 rgb_color::*channel)
+{
+    int count = 0;
+    for (int32 y = 0; y <= image.Bounds().IntegerHeight(); ++y) {
+        for (int32 x = 0; x <= image.Bounds().IntegerWidth(); ++x) {
+            const rgb_color c = image.ColorAt(x, y);
+            const int others = channel == &rgb_color::red    ? std::max(c.green, c.blue)
+                               : channel == &rgb_color::blue ? std::max(c.red, c.green)
+                                                             : std::max(c.red, c.blue);
+            count += c.*channel - others > 100 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// How far the mark's colour reaches from centre towards the upper left, over how far it
+// reaches straight up: about 1 for a ring, 1.41 for a square.
+double MarkDiagonalOverRadius(const BBitmap& image, BPoint centre)
+{
+    const auto isMark = [&](int32 x, int32 y) {
+        const rgb_color c = image.ColorAt(x, y);
+        return c.blue > 180 && c.red < 100 && c.green > 60 && c.green < 200;
+    };
+    const auto reach = [&](int dx, int dy) {
+        double last = 0;
+        for (int step = 1; step < 80; ++step) {
+            if (isMark(int32(centre.x) + dx * step, int32(centre.y) + dy * step))
+                last = step * std::hypot(dx, dy);
+        }
+        return last;
+    };
+    const double up = reach(0, -1);
+    return up > 0 ? reach(-1, -1) / up : 0;
+}
+
 class PlotExportTest : public testing::Test {
 protected:
     void SetUp() override
@@ -91,7 +130,7 @@ protected:
     {
         const fs::path path = directory / name;
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
-        EXPECT_EQ(plot.WritePlot(TranslatorWriting(B_PNG_FORMAT), format, scale, &file), B_OK);
+        EXPECT_EQ(WriteFigure(PlotFigure(plot.Spec()), format, TranslatorWriting(B_PNG_FORMAT), scale, &file), B_OK);
         EXPECT_EQ(file.Close(), B_OK);
         return path;
     }
@@ -146,10 +185,56 @@ TEST_F(PlotExportTest, VectorFilesAreValidAndRenderBackToTheBitmap)
         // and every strong ink of the rendering lies on or beside a stroke of the bitmap.
         EXPECT_LT(StrayShare(*plot.Bitmap(), *back, 0, INK / 4), ALLOWED_STRAYS);
         EXPECT_LT(StrayShare(*back, *plot.Bitmap(), INK, 0), ALLOWED_STRAYS);
-        // The colours: the blue of the box and the red of the points come back.
-        EXPECT_GT(CountPixels(back.get(), {0, 0, 255, 255}), CountPixels(plot.Bitmap(), {0, 0, 255, 255}) / 2);
-        EXPECT_GT(CountPixels(back.get(), {255, 0, 0, 255}), CountPixels(plot.Bitmap(), {255, 0, 0, 255}) / 4);
+        // The colours: the blue of the box and the red of the points come back, softened where
+        // a line falls between pixels.
+        EXPECT_GT(CountHue(*back, &rgb_color::blue), CountPixels(plot.Bitmap(), {0, 0, 255, 255}) / 2);
+        EXPECT_GT(CountHue(*back, &rgb_color::red), CountPixels(plot.Bitmap(), {255, 0, 0, 255}) / 4);
     }
+}
+
+// The vector files carry the core's coordinates, not the 1x pixel grid: rendered at 10x, the
+// gold mark is as round as the 4x bitmap draws it, where the grid made it a square; and the
+// labels are text that a reader finds.
+TEST_F(PlotExportTest, VectorFilesAreFinerThanThePixelGridAndSearchable)
+{
+    const std::string svg = ReadFile(Write(B_SVG_FORMAT, 1, "plot.svg"));
+    EXPECT_TRUE(std::regex_search(svg, std::regex(R"(d="[^"]*[Ml]-?[0-9]+\.[0-9])"))) << "no fractional path step";
+    EXPECT_NE(svg.find("<text"), std::string::npos);
+    const struct {
+        const char* name;
+        uint32 format;
+        const char* renderAtTen;
+    } cases[] = {
+        {"SVG", B_SVG_FORMAT, "rsvg-convert -b white -w 4410 -h 3970 -o {out}.png {in}"},
+        {"PDF", B_PDF_FORMAT, "pdftoppm -png -singlefile -scale-to-x 4410 -scale-to-y 3970 {in} {out}"},
+    };
+    BPoint gold;
+    ASSERT_TRUE(plot.PointPlace(79, &gold));
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const fs::path path = Write(row.format, 1, row.format == B_SVG_FORMAT ? "plot.svg" : "plot.pdf");
+        std::string command = row.renderAtTen;
+        command.replace(command.find("{in}"), 4, path.string());
+        const std::string out = (directory / "ten").string();
+        command.replace(command.find("{out}"), 5, out);
+        ASSERT_EQ(Run(command), 0) << command;
+        const std::unique_ptr<BBitmap> ten = ReadImageFile(out + ".png");
+        ASSERT_NE(ten, nullptr);
+        const double ratio = MarkDiagonalOverRadius(*ten, BPoint(10 * gold.x + 5, 10 * gold.y + 5));
+        EXPECT_LT(ratio, 1.2) << "a square's corner reaches 1.41 times its side's distance";
+        EXPECT_GT(ratio, 0.8);
+    }
+    // The 4x bitmap, the reference for roundness.
+    const std::unique_ptr<BBitmap> four = ReadImageFile(Write(B_PNG_FORMAT, 4, "plot.png"));
+    ASSERT_NE(four, nullptr);
+    EXPECT_LT(MarkDiagonalOverRadius(*four, BPoint(4 * gold.x + 2, 4 * gold.y + 2)), 1.2);
+
+    // pdftotext finds the axis titles, the numbers and the marked symbols.
+    const fs::path pdf = Write(B_PDF_FORMAT, 1, "plot.pdf");
+    ASSERT_EQ(Run("pdftotext " + pdf.string() + " " + (directory / "plot.txt").string()), 0);
+    const std::string text = ReadFile(directory / "plot.txt");
+    for (const char* wanted : {"Atomic number Z", "Density (g/ccm)", "Fe", "Au", "100"})
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in:\n" << text;
 }
 
 TEST_F(PlotExportTest, DensitySvgIsSmall)
@@ -215,7 +300,7 @@ TEST(PlotExportWithoutFont, ImagesAreRefusedNamingTheFontAndTablesAreSaved)
         message.AddRef("directory", &ref);
         message.AddString("name", row.name);
         alerts.alerts.clear();
-        plot.SaveImage(&message);
+        SaveFigure(PlotFigure(plot.Spec()), &message);
         EXPECT_EQ(fs::exists(folder / row.name), row.saved);
         if (row.saved) {
             EXPECT_TRUE(alerts.alerts.empty());
@@ -233,10 +318,50 @@ TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)
     P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
     BMessage conductivity(PropertyCode(ELECTRICAL_CONDUCTIVITY));
     plot.MessageReceived(&conductivity);
-    const std::string csv = PlotTableCsv(plot);
+    const std::string csv = PlotTableCsv(plot.Spec());
     EXPECT_EQ(csv.substr(0, csv.find('\r')), "Z,Symbol,Name,Electrical conductivity,Unit,Marked");
     EXPECT_NE(csv.find("\r\n29,Cu,Copper,"), std::string::npos);
-    EXPECT_NE(csv.find(",10^6/Ohm cm,no\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(",10^6/(Ohm.cm),no\r\n"), std::string::npos);
+}
+
+// Each number is the shortest decimal that reads back to the float the table holds, a gas's
+// density too after its conversion from g/l; each unit is the one the info window gives.
+TEST(PlotTable, NumbersAreShortAndEveryRowHasTheInfoWindowsUnit)
+{
+    const struct {
+        PlotPropertyIndex property;
+        int z;
+        const char* row;
+    } rows[] = {
+        {DENSITY, 1, "1,H,Hydrogen,8.99e-05,g/ccm,no"},
+        {DENSITY, 2, "2,He,Helium,0.0001786,g/ccm,no"},
+        {DENSITY, 26, "26,Fe,Iron,7.86,g/ccm,no"},
+        {ATOMIC_VOLUME, 26, "26,Fe,Iron,7.1,cm3/gmol,no"},
+        {MELTING_POINT, 1, "1,H,Hydrogen,14.025,K,no"},
+        {ELECTRONEGATIVITY_PEARSON, 9, "9,F,Fluorine,10.412,eV,no"},
+        {ATOMIC_MASS, 26, "26,Fe,Iron,55.847,g/gmol,no"},
+        {COHERENT_SCATTERING_LENGTH, 1, "1,H,Hydrogen,-0.374,10^-12 cm,no"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        PlotSpec spec;
+        spec.property = row.property;
+        const std::string csv = PlotTableCsv(spec);
+        EXPECT_NE(csv.find(std::string("\r\n") + row.row + "\r\n"), std::string::npos);
+    }
+    // No row of any property is without the unit its header's property has.
+    for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
+        PlotSpec spec;
+        spec.property = n;
+        std::istringstream in(PlotTableCsv(spec));
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            line.pop_back();
+            const std::string unit = line.substr(line.rfind(',', line.rfind(',') - 1) + 1);
+            EXPECT_EQ(unit.substr(0, unit.find(',')), PROPERTY_TABLE[n].unit) << line;
+        }
+    }
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 // Pixels of the property plot's bitmap: colours, the box, markers at their points, goldens.
 #include "BBitmap.h"
+#include "BFile.h"
 #include "BMessage.h"
 #include "BitmapDevice.h"
 #include "ElementData.h"
 #include "KitTesting.h"
+#include "OutputFormats.h"
 #include "P_VIZEzor.h"
+#include "PixelDevice.h"
+#include "PlotSpec.h"
 #include "PropertyTable.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -139,9 +145,17 @@ TEST_F(PlotPixelsTest, GoldenDensityLinear)
     ExpectGolden("density-linear.png");
 }
 
+// After the first plot the labels stand against the box: what the command line draws.
+TEST_F(PlotPixelsTest, GoldenDensityAfterTheFirstPlot)
+{
+    Plot(PropertyCode(MELTING_POINT));
+    Plot(PropertyCode(DENSITY));
+    ExpectGolden("density-linear-later.png");
+}
+
 TEST_F(PlotPixelsTest, GoldenDensityLog)
 {
-    plot.logScale = true;
+    plot.SetLogScale(true);
     Plot(PropertyCode(DENSITY));
     ExpectGolden("density-log.png");
 }
@@ -185,7 +199,7 @@ const PictureCase PICTURES[] = {
     {"density", [](P_VIZEzor& p) { Choose(p, PropertyCode(DENSITY)); }},
     {"density log",
      [](P_VIZEzor& p) {
-         p.logScale = true;
+         p.SetLogScale(true);
          Choose(p, PropertyCode(DENSITY));
      }},
     // The second plot's labels sit against the standard viewport the first one left.
@@ -248,6 +262,76 @@ TEST(PlotRender, AtPixelRatioTwoTheBoxLiesAtTwiceItsPlaceWithoutGaps)
     // Two pixels wide, not three: just inside and outside the left edge is white.
     EXPECT_EQ(plot.Bitmap()->ColorAt(left - 1, 300), WHITE);
     EXPECT_EQ(plot.Bitmap()->ColorAt(left + 2, 300), WHITE);
+}
+
+// Equal PlotSpecs give equal pictures: the window's bitmap, the plain pixel buffer that the
+// command line draws into, and the PNG that the export table writes.
+TEST(PlotSpecDrawing, WindowBufferAndFileShowTheSamePixels)
+{
+    const TemporaryDirectory scratch("plot-spec");
+    for (const PictureCase& picture : PICTURES) {
+        SCOPED_TRACE(picture.name);
+        P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
+        picture.make(plot);
+        const PlotSpec spec = plot.Spec();
+        PixelDevice buffer(SurfaceWidth(spec.geometry, 1), SurfaceHeight(spec.geometry, 1), 1);
+        DrawPlot(spec, buffer);
+        int32 differing = 0;
+        for (int32 y = 0; y < buffer.Height(); ++y) {
+            for (int32 x = 0; x < buffer.Width(); ++x) {
+                const rgb_color c = plot.Bitmap()->ColorAt(x, y);
+                differing += buffer.Row(y)[x] == PixelOf(c) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        const std::string path = (scratch.Path() / "plot.png").string();
+        BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
+        ASSERT_EQ(WriteFigure(PlotFigure(spec), B_PNG_FORMAT, PLOT_OWN_FORMAT, 1, &file), B_OK);
+        file.Close();
+        std::string why;
+        EXPECT_TRUE(MatchesPng(plot.Bitmap(), path, &why)) << why;
+    }
+}
+
+// The first plot places the X-axis title against the viewport it began with, off centre;
+// every later plot centres it under the box.
+TEST(PlotSpecDrawing, LaterPlotsCentreTheXTitleUnderTheBox)
+{
+    const struct {
+        bool firstPlot;
+        double least, most; // distance of the title's centre from the box's, in pixels
+    } cases[] = {{false, 0, 1}, {true, 10, 20}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.firstPlot ? "first plot" : "later plot");
+        PlotSpec spec;
+        spec.property = DENSITY;
+        spec.firstPlot = row.firstPlot;
+        PixelDevice buffer(SurfaceWidth(spec.geometry, 1), SurfaceHeight(spec.geometry, 1), 1);
+        DrawPlot(spec, buffer);
+        // The box: blue columns of the row through its middle, outermost.
+        int32 boxLeft = buffer.Width(), boxRight = -1, titleLeft = buffer.Width(), titleRight = -1;
+        const int32 middle = buffer.Height() / 2;
+        for (int32 x = 0; x < buffer.Width(); ++x) {
+            if (buffer.Row(middle)[x] == PixelOf(BLUE)) {
+                boxLeft = std::min(boxLeft, x);
+                boxRight = std::max(boxRight, x);
+            }
+        }
+        // The title: the grey of the rows below the numbers, the lowest tenth of the picture.
+        for (int32 y = buffer.Height() * 9 / 10; y < buffer.Height(); ++y) {
+            for (int32 x = 0; x < buffer.Width(); ++x) {
+                if (buffer.Row(y)[x] == PixelOf(GREY)) {
+                    titleLeft = std::min(titleLeft, x);
+                    titleRight = std::max(titleRight, x);
+                }
+            }
+        }
+        ASSERT_LT(boxLeft, boxRight);
+        ASSERT_LT(titleLeft, titleRight);
+        const double off = std::abs((titleLeft + titleRight) / 2.0 - (boxLeft + boxRight) / 2.0);
+        EXPECT_GE(off, row.least);
+        EXPECT_LE(off, row.most);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The vector device: strokes join into paths of one colour, and the SVG and PDF say exactly
 // those paths, with a PDF cross-reference table that points at its objects.
 #include "VectorDevice.h"
+#include "PlotCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -56,20 +57,74 @@ TEST(VectorDevice, PdfCrossReferencesPointAtTheirObjects)
 {
     const std::string pdf = Sample().Pdf();
     EXPECT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
-    EXPECT_NE(pdf.find("0 0 1 RG\n1 1 m 5 1 l 5 5 l S\n1 0 0 RG\n2 6 m 2 6 l S\n7 2 m 9 3 l S\n"), std::string::npos)
-        << pdf;
+    EXPECT_NE(Sample().PdfContent().find("0 0 1 RG\n1 1 m 5 1 l 5 5 l S\n1 0 0 RG\n2 6 m 2 6 l S\n7 2 m 9 3 l S\n"),
+              std::string::npos);
+    EXPECT_NE(pdf.find("/Filter /FlateDecode"), std::string::npos);
     const size_t startxref = pdf.rfind("startxref\n");
     ASSERT_NE(startxref, std::string::npos);
     const size_t xref = std::stoul(pdf.substr(startxref + 10));
     ASSERT_EQ(pdf.compare(xref, 5, "xref\n"), 0);
-    for (int object = 1; object <= 4; ++object) {
+    for (int object = 1; object <= 5; ++object) {
         SCOPED_TRACE(object);
-        // Entry n is the 20-byte line after the header lines "xref", "0 5" and entry 0.
+        // Entry n is the 20-byte line after the header lines "xref", "0 6" and entry 0.
         const size_t entry = xref + 5 + 4 + 20 * size_t(object);
         const size_t offset = std::stoul(pdf.substr(entry, 10));
         const std::string header = std::to_string(object) + " 0 obj\n";
         EXPECT_EQ(pdf.compare(offset, header.size(), header), 0);
     }
+}
+
+// Coordinates in fractions of a pixel are written as the shortest exact decimals.
+TEST(VectorDevice, FinerUnitsAreWrittenAsShortDecimals)
+{
+    const struct {
+        int units;
+        int x1, y1, x2, y2;
+        const char* path;
+    } cases[] = {
+        {50, 1, 50, 126, 25, "M0.02 1l2.5 -0.5"},
+        {50, 5000, 0, 0, 0, "M100 0l-100 0"},
+        {64, 1, 96, 65, 96, "M0.015625 1.5l1 0"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.path);
+        VectorDevice device(10, 8, 2.0, row.units);
+        device.SetColor(BLUE);
+        device.StrokeLine(row.x1, row.y1, row.x2, row.y2);
+        EXPECT_NE(device.Svg().find(std::string("d=\"") + row.path + "\""), std::string::npos) << device.Svg();
+    }
+}
+
+// Labels are kept as plain text for the layer a reader searches, invisible in both files.
+TEST(VectorDevice, LabelsBecomeAnInvisibleTextLayer)
+{
+    VectorDevice device(100, 80, 2.0, 10);
+    device.Label(200, 300, 80, 90, 0, PlotCanvas::PlainText("Atomic volume (cm#u3#d/gmol)").c_str());
+    ASSERT_EQ(device.Labels().size(), 1u);
+    EXPECT_EQ(device.Labels()[0].text, "Atomic volume (cm3/gmol)");
+    EXPECT_DOUBLE_EQ(device.Labels()[0].x, 20);
+    EXPECT_NE(device.Svg().find("fill-opacity=\"0\""), std::string::npos);
+    EXPECT_NE(device.Svg().find("rotate(-90 20 30)\">Atomic volume (cm3/gmol)</text>"), std::string::npos)
+        << device.Svg();
+    EXPECT_NE(device.PdfContent().find("BT 3 Tr\n"), std::string::npos);
+    EXPECT_NE(device.PdfContent().find("(Atomic volume \\(cm3/gmol\\)) Tj"), std::string::npos) << device.PdfContent();
+}
+
+TEST(PlotCanvas, PlainTextDropsTheEscapesOfHowAndKeepsWhat)
+{
+    const struct {
+        const char* text;
+        const char* plain;
+    } cases[] = {
+        {"cm#u3#d/gmol", "cm3/gmol"},
+        {"10#u-12#dcm", "10-12cm"},
+        {"a##b", "a#b"},
+        {"#ga", "a"},
+        {"#(229)x", "x"},
+        {"end#", "end"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(PlotCanvas::PlainText(row.text), row.plain) << row.text;
 }
 
 } // namespace
