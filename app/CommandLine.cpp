@@ -47,6 +47,10 @@ const Option OPTIONS[] = {
     {"--version", nullptr, "show the version and exit", [](Request& request, const char*) { request.version = true; }},
     {"--plot", "PROPERTY", "write the graph of a property (a key, a menu label, or all)",
      [](Request& request, const char* value) { request.plot.property = value; }},
+    {"--map", "WHAT", "write the periodic map of a property, or of family, block or state",
+     [](Request& request, const char* value) { request.plot.map = value; }},
+    {"--temperature", "K", "the state map's temperature in kelvin, 0 to 6000 (298 unless given)",
+     [](Request& request, const char* value) { request.plot.temperature = value; }, ONLY_WITH_PLOT},
     {"--log", nullptr, "plot on a logarithmic Y axis",
      [](Request& request, const char*) { request.plot.logScale = true; }, ONLY_WITH_PLOT},
     {"--mark", "SYMBOLS", "mark elements on the graph, such as Fe,Au",
@@ -147,7 +151,8 @@ void PrintHelp()
         std::printf("  %-26s %s\n", left.c_str(), option.description);
     }
     std::printf("\n"
-                "With --plot it writes the graph as the graph window saves it, and needs no display.\n"
+                "With --plot it writes the graph as the graph window saves it, with --map the\n"
+                "periodic map as the map window saves it; neither needs a display.\n"
                 "\n"
                 "Exit status: 0 after --help, --version, a list or a written graph; 1 after the\n"
                 "windows closed, or when writing a graph failed; 2 for an unknown argument or value,\n"
@@ -221,10 +226,16 @@ std::optional<int> RunCommandLine(int argc, char** argv, std::vector<std::string
             ListFormats();
         return StandardOutputStatus(STATUS_OK);
     }
+    if (!request.plot.property.empty() && !request.plot.map.empty())
+        return UsageError("--plot and --map write one picture each; give one of them");
+    if (!request.plot.map.empty())
+        return RunMap(request.plot);
+    if (!request.plot.temperature.empty())
+        return UsageError("--temperature needs --map state");
     if (!request.plot.property.empty())
         return RunPlot(request.plot);
     if (request.plotOption != nullptr)
-        return UsageError(std::string(request.plotOption) + " needs --plot PROPERTY");
+        return UsageError(std::string(request.plotOption) + " needs --plot PROPERTY or --map WHAT");
     if (toolkitArguments != nullptr)
         *toolkitArguments = request.toolkit;
     return std::nullopt;

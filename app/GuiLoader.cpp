@@ -29,7 +29,7 @@ void* Library()
         std::string failure;
         for (const std::string& candidate :
              {folder + "/" + LIBRARY_NAME, folder + "/" + ORVANEL_GUI_RELATIVE_DIR + "/" + LIBRARY_NAME}) {
-            if (void* loaded = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
+            if (void* loaded = ::dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL))
                 return loaded;
             if (::access(candidate.c_str(), F_OK) == 0)
                 failure = ::dlerror();

@@ -8,12 +8,14 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "OrvanelMessages.h"
+#include "PeriodicMapWindow.h"
+#include "Translation.h"
 
 const char* APP_SIGNATURE = "application/x-vnd.TZ-OrvanelApp";
 
 OrvanelApp::OrvanelApp() : BApplication(APP_SIGNATURE), elementNumber(MISSING_VALUE)
 {
-    graphWindow = new ElementsGraphWindow(BRect(50, 50, 500, 500), "OrvanelApp Graphs");
+    graphWindow = new ElementsGraphWindow(BRect(50, 50, 500, 500), Translate("OrvanelApp", "OrvanelApp Graphs"));
     graphWindow->Show();
 
     tableWindow = new ElementsTableWindow(BRect(150, 200, 800, 490), "OrvanelApp");
@@ -27,6 +29,9 @@ void OrvanelApp::MessageReceived(BMessage* message)
     switch (message->what) {
     case MSG_OPEN_ELEMENT:
         OpenElement(message);
+        break;
+    case MSG_OPEN_MAP:
+        OpenMap();
         break;
     case MSG_SHOW_IN_GRAPH:
         // A direct call, in the thread of the info window that asked.
@@ -50,26 +55,41 @@ void OrvanelApp::OpenElement(BMessage* message)
     infoWindow->Show();
 }
 
+void OrvanelApp::OpenMap()
+{
+    // One map window: asked again, it comes to the front.
+    for (int32 i = 0; i < CountWindows(); ++i) {
+        auto* map = dynamic_cast<PeriodicMapWindow*>(WindowAt(i));
+        if (map != nullptr && !map->IsQuitting()) {
+            map->Activate();
+            return;
+        }
+    }
+    auto* map = new PeriodicMapWindow(BPoint(120, 120));
+    map->Show();
+    map->Activate();
+}
+
 const char* OrvanelApp::AboutText()
 {
-    return "OrvanelApp\n"
-           "\n"
-           "Data and fragments of code comes from:\n"
-           "Element data compiled from the Blue Obelisk Data Repository (bodr),\n"
-           "python3-periodictable, libelemental (gelemental), gperiodic, Open Babel\n"
-           "and the npm packages periodic-table-data-complete and\n"
-           "@exabyte-io/periodic-table.js.\n"
-           "\n"
-           "The plotting core is our own; its stroke fonts are after A. V. Hershey,\n"
-           "U.S. National Bureau of Standards, data format by James Hurt.\n"
-           "\n"
-           "The Orvanel developers\n"
-           "Contact and sources: see the project's README.\n"
-           "\n"
-           "Licence: GPL-3.0-or-later";
+    return Translate("OrvanelApp", "OrvanelApp\n"
+                                   "\n"
+                                   "Data and fragments of code comes from:\n"
+                                   "Element data compiled from the Blue Obelisk Data Repository (bodr),\n"
+                                   "python3-periodictable, libelemental (gelemental), gperiodic, Open Babel\n"
+                                   "and the npm packages periodic-table-data-complete and\n"
+                                   "@exabyte-io/periodic-table.js.\n"
+                                   "\n"
+                                   "The plotting core is our own; its stroke fonts are after A. V. Hershey,\n"
+                                   "U.S. National Bureau of Standards, data format by James Hurt.\n"
+                                   "\n"
+                                   "The Orvanel developers\n"
+                                   "Contact and sources: see the project's README.\n"
+                                   "\n"
+                                   "Licence: GPL-3.0-or-later");
 }
 
 void OrvanelApp::AboutRequested()
 {
-    (new BAlert("", AboutText(), "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
+    (new BAlert("", AboutText(), Translate("BAlert", "OK"), nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
 }

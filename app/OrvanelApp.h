@@ -23,6 +23,7 @@ public:
 
 private:
     void OpenElement(BMessage* message);
+    void OpenMap();
 
     ElementsTableWindow* tableWindow = nullptr;
     ElementsInfoWindow* infoWindow = nullptr;

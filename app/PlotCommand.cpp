@@ -5,6 +5,7 @@
 #include "BMallocIO.h"
 #include "BPLCore.h"
 #include "ElementData.h"
+#include "MapDrawing.h"
 #include "NewNames.h"
 #include "OutputFormats.h"
 #include "PlotSpec.h"
@@ -13,7 +14,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -42,11 +47,13 @@ struct PlotRequest {
     std::string output;
 };
 
-// One file to write: the picture, and where.
+// One file to write: the picture, and where. The picture is the plot of spec unless figure
+// names another (the periodic map).
 struct Job {
     PlotSpec spec;
     SaveTarget target;
     bool toStandardOutput = false;
+    std::shared_ptr<const Figure> figure = nullptr;
 };
 
 // A line for standard error; nullopt when all is well.
@@ -122,20 +129,9 @@ bool IsDirectory(const std::string& path)
 
 // ---- parse: the options into a request, each value checked on its own ----
 
-Problem Parse(const PlotOptions& options, PlotRequest* request)
+// --format (else the output's extension, else PNG) and --scale.
+Problem ParseFormat(const PlotOptions& options, PlotRequest* request)
 {
-    request->all = options.property == "all";
-    request->property = request->all ? NO_PROPERTY : FindProperty(options.property);
-    if (!request->all && request->property == NO_PROPERTY)
-        return "unknown property '" + options.property + "'; properties are " + PropertyKeys() +
-               ", or their menu labels (see --list-properties)";
-
-    if (options.output.empty())
-        return std::string("--plot needs --output ") + (request->all ? "FOLDER" : "FILE, or - for standard output");
-    if (request->all && options.output == "-")
-        return std::string("--plot all writes one file per property; --output must name a folder, not -");
-    request->output = options.output;
-
     std::string formatName = options.format;
     if (formatName.empty()) {
         const OutputFormat* byExtension =
@@ -151,6 +147,25 @@ Problem Parse(const PlotOptions& options, PlotRequest* request)
         scaleText.size() == 1 && scaleText[0] >= '1' && scaleText[0] <= '0' + LARGEST_SCALE ? scaleText[0] - '0' : 0;
     if (request->scale == 0)
         return "scale '" + scaleText + "' is not one of 1, 2, 3, 4";
+    return std::nullopt;
+}
+
+Problem Parse(const PlotOptions& options, PlotRequest* request)
+{
+    request->all = options.property == "all";
+    request->property = request->all ? NO_PROPERTY : FindProperty(options.property);
+    if (!request->all && request->property == NO_PROPERTY)
+        return "unknown property '" + options.property + "'; properties are " + PropertyKeys() +
+               ", or their menu labels (see --list-properties)";
+
+    if (options.output.empty())
+        return std::string("--plot needs --output ") + (request->all ? "FOLDER" : "FILE, or - for standard output");
+    if (request->all && options.output == "-")
+        return std::string("--plot all writes one file per property; --output must name a folder, not -");
+    request->output = options.output;
+
+    if (Problem problem = ParseFormat(options, request); problem)
+        return problem;
 
     request->logScale = options.logScale;
     for (size_t start = 0; !options.marks.empty() && start <= options.marks.size();) {
@@ -261,8 +276,9 @@ std::vector<Rendered> RenderAll(const PlotRequest& request, const std::vector<Jo
     std::vector<Rendered> rendered(jobs.size());
     const auto render = [&](size_t i) {
         BMallocIO out;
-        rendered[i].status =
-            WriteFigure(PlotFigure(jobs[i].spec), request.format->type, PLOT_OWN_FORMAT, request.scale, &out);
+        const PlotFigure plot(jobs[i].spec);
+        const Figure& figure = jobs[i].figure ? *jobs[i].figure : plot;
+        rendered[i].status = WriteFigure(figure, request.format->type, PLOT_OWN_FORMAT, request.scale, &out);
         rendered[i].bytes.assign(static_cast<const char*>(out.Buffer()), out.BufferLength());
     };
     const uint32 type = request.format->type;
@@ -316,6 +332,53 @@ int Write(const PlotRequest& request, const std::vector<Job>& jobs)
     return STATUS_OK;
 }
 
+// ---- the periodic map: what it shows, read and checked like a plot's options ----
+
+// The map's kind, property and temperature; nullopt when --map reads well.
+Problem ParseMap(const PlotOptions& options)
+{
+    const std::string& what = options.map;
+    const bool property = FindProperty(what) != NO_PROPERTY;
+    if (what != "family" && what != "block" && what != "state" && !property)
+        return "unknown map '" + what + "'; --map takes family, block, state, or a property: " +
+               PropertyKeys().substr(std::string("all, ").size()) + ", or their menu labels";
+    if (!options.marks.empty())
+        return std::string("--mark marks the graph of --plot; the map shows every element");
+    if (options.logScale && !property)
+        return "--log colours a property's map; it does not apply to --map " + what;
+    if (!options.temperature.empty()) {
+        if (what != "state")
+            return std::string("--temperature sets the state map's temperature; it needs --map state");
+        const char* text = options.temperature.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const double kelvin = std::strtod(text, &end);
+        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(kelvin) || kelvin < LOWEST_MAP_TEMPERATURE ||
+            kelvin > HIGHEST_MAP_TEMPERATURE)
+            return "temperature '" + options.temperature + "' is not a number of kelvin from 0 to 6000";
+    }
+    if (options.output.empty())
+        return std::string("--map needs --output FILE, or - for standard output");
+    return std::nullopt;
+}
+
+// The MapSpec of options that ParseMap accepted.
+void ReadMap(const PlotOptions& options, MapSpec* spec)
+{
+    const std::string& what = options.map;
+    if (what == "family")
+        spec->shown = MapShown::Family;
+    else if (what == "block")
+        spec->shown = MapShown::Block;
+    else if (what == "state")
+        spec->shown = MapShown::State;
+    else
+        spec->shown = MapShown::Property, spec->property = PlotPropertyIndex(FindProperty(what));
+    spec->logScale = options.logScale;
+    if (!options.temperature.empty())
+        spec->temperature = std::strtod(options.temperature.c_str(), nullptr);
+}
+
 // One note on standard error of the values the log axes leave out; not an error.
 void NoteHiddenValues(const std::vector<Job>& jobs)
 {
@@ -361,4 +424,25 @@ int RunPlot(const PlotOptions& options)
     if (status == STATUS_OK)
         NoteHiddenValues(jobs);
     return status;
+}
+
+int RunMap(const PlotOptions& options)
+{
+    if (const Problem problem = ParseMap(options); problem)
+        return Error(*problem);
+    MapSpec spec;
+    ReadMap(options, &spec);
+    PlotRequest request;
+    request.output = options.output;
+    if (const Problem problem = ParseFormat(options, &request); problem)
+        return Error(*problem);
+    Job job;
+    job.figure = std::make_shared<MapFigure>(spec);
+    job.toStandardOutput = options.output == "-";
+    if (!job.toStandardOutput) {
+        job.target = OutputTarget(options.output);
+        if (job.target.kind == TargetKind::Refused)
+            return Error("cannot write '" + job.target.path + "': " + job.target.refusal);
+    }
+    return Write(request, {job});
 }

@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr const char* REQUEST_REFUSED = "The save request did not say which file and format to write.";
+constexpr const char* REQUEST_REFUSED =
+    TRANSLATE_MARK("ImageExport", "The save request did not say which file and format to write.");
 
 status_t DrawAndEncode(const Figure& figure, translator_id translator, uint32 type, int32 scale, BPositionIO* out)
 {
@@ -45,7 +46,12 @@ void SaveWithAlerts(const SaveRequest& request, const WriteFunction& write)
         ShowInfoAlert(SaveAlertText(result).c_str());
 }
 
-void ShowRefusedRequestAlert() { ShowInfoAlert((std::string(SAVE_FAILED_TEXT) + "\n" + REQUEST_REFUSED).c_str()); }
+void ShowRefusedRequestAlert()
+{
+    ShowInfoAlert(
+        (std::string(Translate("ImageExport", SAVE_FAILED_TEXT)) + "\n" + Translate("ImageExport", REQUEST_REFUSED))
+            .c_str());
+}
 
 translator_id TranslatorWriting(uint32 format)
 {
@@ -107,7 +113,7 @@ void SaveFigure(const Figure& figure, const BMessage* message)
     }
     // Without its font the plot is a frame without points or labels; a table needs none.
     if (const std::string fault = figure.DrawFault(); !fault.empty() && request.format != B_CSV_FORMAT) {
-        ShowInfoAlert((std::string(SAVE_FAILED_TEXT) + "\n" + fault).c_str());
+        ShowInfoAlert((std::string(Translate("ImageExport", SAVE_FAILED_TEXT)) + "\n" + fault).c_str());
         return;
     }
     SaveWithAlerts(request, [&](BPositionIO* out) {

@@ -5,6 +5,7 @@
 #include "PixelDevice.h"
 #include "PngEncoder.h"
 #include "SaveFiles.h"
+#include "Translation.h"
 #include "VectorDevice.h"
 
 #include <cstring>
@@ -109,15 +110,20 @@ bool HasExtension(const char* extensions, std::string_view extension)
 
 // Bitmap formats first, in the roster's order, then the formats drawn again.
 const OutputFormat OUTPUT_FORMATS[OUTPUT_FORMAT_COUNT] = {
-    {"png", "png", "PNG image", B_PNG_FORMAT, SCALED, SETTINGS, WritePng},
-    {"jpeg", "jpg,jpeg", "JPEG image", B_JPEG_FORMAT, SCALED, SETTINGS, WriteTranslated<B_JPEG_FORMAT>},
-    {"webp", "webp", "WebP image", B_WEBP_FORMAT, SCALED, SETTINGS, WriteTranslated<B_WEBP_FORMAT>},
-    {"tiff", "tiff,tif", "TIFF image", B_TIFF_FORMAT, SCALED, SETTINGS, WriteTranslated<B_TIFF_FORMAT>},
-    {"bmp", "bmp", "BMP image", B_BMP_FORMAT, SCALED, SETTINGS, WriteTranslated<B_BMP_FORMAT>},
-    {"ppm", "ppm", "PPM image", B_PPM_FORMAT, SCALED, SETTINGS, WriteTranslated<B_PPM_FORMAT>},
-    {"svg", "svg", "SVG image", B_SVG_FORMAT, !SCALED, !SETTINGS, WriteSvg},
-    {"pdf", "pdf", "PDF document", B_PDF_FORMAT, !SCALED, !SETTINGS, WritePdf},
-    {"csv", "csv", "CSV table", B_CSV_FORMAT, !SCALED, !SETTINGS, WriteCsv},
+    {"png", "png", TRANSLATE_MARK("OutputFormats", "PNG image"), B_PNG_FORMAT, SCALED, SETTINGS, WritePng},
+    {"jpeg", "jpg,jpeg", TRANSLATE_MARK("OutputFormats", "JPEG image"), B_JPEG_FORMAT, SCALED, SETTINGS,
+     WriteTranslated<B_JPEG_FORMAT>},
+    {"webp", "webp", TRANSLATE_MARK("OutputFormats", "WebP image"), B_WEBP_FORMAT, SCALED, SETTINGS,
+     WriteTranslated<B_WEBP_FORMAT>},
+    {"tiff", "tiff,tif", TRANSLATE_MARK("OutputFormats", "TIFF image"), B_TIFF_FORMAT, SCALED, SETTINGS,
+     WriteTranslated<B_TIFF_FORMAT>},
+    {"bmp", "bmp", TRANSLATE_MARK("OutputFormats", "BMP image"), B_BMP_FORMAT, SCALED, SETTINGS,
+     WriteTranslated<B_BMP_FORMAT>},
+    {"ppm", "ppm", TRANSLATE_MARK("OutputFormats", "PPM image"), B_PPM_FORMAT, SCALED, SETTINGS,
+     WriteTranslated<B_PPM_FORMAT>},
+    {"svg", "svg", TRANSLATE_MARK("OutputFormats", "SVG image"), B_SVG_FORMAT, !SCALED, !SETTINGS, WriteSvg},
+    {"pdf", "pdf", TRANSLATE_MARK("OutputFormats", "PDF document"), B_PDF_FORMAT, !SCALED, !SETTINGS, WritePdf},
+    {"csv", "csv", TRANSLATE_MARK("OutputFormats", "CSV table"), B_CSV_FORMAT, !SCALED, !SETTINGS, WriteCsv},
 };
 
 bool IsAvailable(const OutputFormat& format)

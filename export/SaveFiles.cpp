@@ -38,14 +38,14 @@ std::string ErrnoText(int error) { return StatusText(StatusFromErrno(error)); }
 const char* RefusedKind(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "it is a folder";
+        return TRANSLATE_MARK("SaveFiles", "it is a folder");
     if (S_ISBLK(mode))
-        return "it is a block device";
+        return TRANSLATE_MARK("SaveFiles", "it is a block device");
     if (S_ISSOCK(mode))
-        return "it is a socket";
+        return TRANSLATE_MARK("SaveFiles", "it is a socket");
     if (S_ISREG(mode) || S_ISCHR(mode) || S_ISFIFO(mode))
         return nullptr;
-    return "it is not a file";
+    return TRANSLATE_MARK("SaveFiles", "it is not a file");
 }
 
 // A unique name for a hidden file beside the target.
@@ -110,7 +110,7 @@ SaveTarget ClassifyTarget(const std::string& folder, const std::string& name)
     target.path = folder == "/" ? "/" + name : folder + "/" + name;
     // The name as typed, but only as a name in the chosen folder: a path could lead anywhere.
     if (!IsPlainFileName(name)) {
-        target.refusal = "it is not a plain file name";
+        target.refusal = TRANSLATE_MARK("SaveFiles", "it is not a plain file name");
         return target;
     }
     struct stat link {};
@@ -299,7 +299,10 @@ SaveResult SaveBeside(const std::string& folder, const std::string& name, const 
 std::string SaveAlertText(const SaveResult& result)
 {
     const bool created = result.outcome == SaveOutcome::Refused || result.outcome == SaveOutcome::CannotCreate;
-    return std::string(created ? CREATE_FAILED_TEXT : SAVE_FAILED_TEXT) + "\n" + result.path + ": " + result.reason;
+    // The reason is one of the refusals above or a status text, each in its catalogue context.
+    const char* reason = Translate("SaveFiles", Translate("StatusText", result.reason.c_str()));
+    return std::string(Translate("ImageExport", created ? CREATE_FAILED_TEXT : SAVE_FAILED_TEXT)) + "\n" + result.path +
+           ": " + reason;
 }
 
 status_t WriteBytes(BPositionIO* out, const std::string& bytes)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SupportDefs.h"
+#include "Translation.h"
 
 #include <functional>
 #include <string>
@@ -11,8 +12,8 @@
 class BPositionIO;
 
 // The first line of a failed save's alert.
-inline constexpr const char* CREATE_FAILED_TEXT = "Could not create file.";
-inline constexpr const char* SAVE_FAILED_TEXT = "Could not save the image.";
+inline constexpr const char* CREATE_FAILED_TEXT = TRANSLATE_MARK("ImageExport", "Could not create file.");
+inline constexpr const char* SAVE_FAILED_TEXT = TRANSLATE_MARK("ImageExport", "Could not save the image.");
 
 // What stands where a file is to be saved, and so how it is written. Only a regular file is
 // ever replaced: a character device or a FIFO is written as it stands, as "cat > target"

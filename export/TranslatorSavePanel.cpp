@@ -16,6 +16,7 @@
 #include "SavePanelMessages.h"
 #include "SettingsFile.h"
 #include "StatusText.h"
+#include "Translation.h"
 #include "TranslatorMenuItem.h"
 
 #include <algorithm>
@@ -89,8 +90,8 @@ void ForEachTranslator(Visit visit)
 class SettingsWindow : public BWindow {
 public:
     SettingsWindow(BRect frame, std::shared_ptr<BWindow*> slot)
-        : BWindow(frame, "Translator Settings", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
-                  B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE),
+        : BWindow(frame, Translate("TranslatorSavePanel", "Translator Settings"), B_TITLED_WINDOW_LOOK,
+                  B_NORMAL_WINDOW_FEEL, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE),
           slot(std::move(slot))
     {
         *this->slot = this;
@@ -121,7 +122,7 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
     BWindow* window = Window();
     if (window == nullptr || !window->Lock())
         return;
-    window->SetTitle("Save Image");
+    window->SetTitle(Translate("TranslatorSavePanel", "Save Image"));
 
     // The controls of the panel, in its background view. The toolkit's layout places them and
     // makes the room for the format menu when AddPanelChild puts it in a row of its own, so
@@ -143,9 +144,10 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
 
     BRect rect = cancelButton->Frame();
     rect.right = rect.left - SETTINGS_GAP;
+    const char* settingsLabel = Translate("TranslatorSavePanel", "Settings...");
     rect.left =
-        rect.right - std::max(SETTINGS_MIN_WIDTH, be_plain_font->StringWidth("Settings...") + SETTINGS_LABEL_PADDING);
-    settingsButton = new BButton(rect, "Settings", "Settings...", new BMessage(MSG_TRANSLATOR_SETTINGS),
+        rect.right - std::max(SETTINGS_MIN_WIDTH, be_plain_font->StringWidth(settingsLabel) + SETTINGS_LABEL_PADDING);
+    settingsButton = new BButton(rect, "Settings", settingsLabel, new BMessage(MSG_TRANSLATOR_SETTINGS),
                                  B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, B_WILL_DRAW | B_NAVIGABLE);
     AddPanelChild(settingsButton, B_PANEL_LEFT_OF_CANCEL);
     settingsButton->SetTarget(this);
@@ -158,13 +160,15 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
     // that a menu field grows out of on its own elsewhere.
     rect.bottom = rect.top + std::max(FORMAT_FIELD_HEIGHT, textView->Frame().Height());
     // The scale field shares the row, at its right end.
-    const float scaleDivider = be_plain_font->StringWidth("Scale:") + FORMAT_DIVIDER_PADDING;
+    const char* scaleLabel = Translate("TranslatorSavePanel", "Scale:");
+    const char* formatLabel = Translate("TranslatorSavePanel", "Format:");
+    const float scaleDivider = be_plain_font->StringWidth(scaleLabel) + FORMAT_DIVIDER_PADDING;
     const float scaleWidth = scaleDivider + SCALE_MENU_WIDTH;
     rect.right -= scaleWidth + SETTINGS_GAP;
-    formatField = new BMenuField(rect, "FormatMenuField", "Format:", formatMenu, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
+    formatField = new BMenuField(rect, "FormatMenuField", formatLabel, formatMenu, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
                                  B_WILL_DRAW | B_NAVIGABLE);
     AddPanelChild(formatField, B_PANEL_ABOVE_TEXT_VIEW);
-    formatField->SetDivider(be_plain_font->StringWidth("Format:") + FORMAT_DIVIDER_PADDING);
+    formatField->SetDivider(be_plain_font->StringWidth(formatLabel) + FORMAT_DIVIDER_PADDING);
 
     scaleMenu = new BPopUpMenu("ScalePopUpMenu", true, true, B_ITEMS_IN_COLUMN);
     for (int32 scale = 1; scale <= LARGEST_SCALE; ++scale) {
@@ -175,7 +179,7 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
     }
     rect.left = rect.right + SETTINGS_GAP;
     rect.right = rect.left + scaleWidth;
-    scaleField = new BMenuField(rect, "ScaleMenuField", "Scale:", scaleMenu, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
+    scaleField = new BMenuField(rect, "ScaleMenuField", scaleLabel, scaleMenu, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
                                 B_WILL_DRAW | B_NAVIGABLE);
     AddPanelChild(scaleField, B_PANEL_ABOVE_TEXT_VIEW);
     scaleField->SetDivider(scaleDivider);
@@ -238,7 +242,8 @@ void TranslatorSavePanel::BuildMenu()
         if (!IsAvailable(format))
             continue;
         const translator_id id = format.takesScale ? TranslatorWriting(format.type) : PLOT_OWN_FORMAT;
-        auto* item = new TranslatorMenuItem(format.label, new BMessage(MSG_FORMAT_SELECTED), id, format.type);
+        auto* item = new TranslatorMenuItem(Translate("OutputFormats", format.label), new BMessage(MSG_FORMAT_SELECTED),
+                                            id, format.type);
         item->SetTarget(this);
         formatMenu->AddItem(item);
     }
@@ -350,7 +355,7 @@ void TranslatorSavePanel::TranslatorSettings()
             : BTranslatorRoster::Default()->MakeConfigurationView(item->translatorId, nullptr, &view, &extent);
     if (status != B_OK || view == nullptr) {
         delete view;
-        ShowInfoAlert(StatusText(status != B_OK ? status : B_ERROR).c_str());
+        ShowInfoAlert(Translate("StatusText", StatusText(status != B_OK ? status : B_ERROR).c_str()));
         return;
     }
 

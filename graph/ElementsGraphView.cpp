@@ -13,6 +13,7 @@
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
 #include "SavePanelMessages.h"
+#include "Translation.h"
 
 namespace {
 constexpr uint32 FOLLOW_LEFT_TOP = B_FOLLOW_LEFT | B_FOLLOW_TOP;
@@ -30,16 +31,18 @@ ElementsGraphView::ElementsGraphView(BRect frame, const char* name, uint32 resiz
     propertyMenu = new BPopUpMenu("Select property to plot", true, true, B_ITEMS_IN_COLUMN);
     for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
         const PlotProperty& property = PROPERTY_TABLE[n];
-        propertyMenu->AddItem(new BMenuItem(property.menuLabel, new BMessage(PropertyCode(PlotPropertyIndex(n)))));
+        propertyMenu->AddItem(new BMenuItem(Translate("PropertyTable", property.menuLabel),
+                                            new BMessage(PropertyCode(PlotPropertyIndex(n)))));
         if (property.separatorFollows)
             propertyMenu->AddSeparatorItem();
     }
-    propertyField = new BMenuField(BRect(5, b - 25, 250, b - 5), "", "Property:", propertyMenu, FOLLOW_LEFT_TOP,
-                                   B_WILL_DRAW | B_NAVIGABLE);
+    propertyField = new BMenuField(BRect(5, b - 25, 250, b - 5), "", Translate("ElementsGraphView", "Property:"),
+                                   propertyMenu, FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     propertyField->SetDivider(110);
     AddChild(propertyField);
 
-    logCheckBox = new BCheckBox(BRect(255, b - 25, 405, b - 10), nullptr, "Enable Lin-Log on Y axis",
+    logCheckBox = new BCheckBox(BRect(255, b - 25, 405, b - 10), nullptr,
+                                Translate("ElementsGraphView", "Enable Lin-Log on Y axis"),
                                 new BMessage(MSG_LOG_TOGGLE), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     AddChild(logCheckBox);
     // The plot comes last in the focus chain: the window starts with the property menu.
@@ -73,7 +76,10 @@ void ElementsGraphView::MessageReceived(BMessage* message)
     }
 }
 
-void ElementsGraphView::ChooseAPropertyFirst() { ShowInfoAlert("Choose a property to plot first!"); }
+void ElementsGraphView::ChooseAPropertyFirst()
+{
+    ShowInfoAlert(Translate("ElementsGraphView", "Choose a property to plot first!"));
+}
 
 void ElementsGraphView::ToggleLog()
 {

@@ -1,6 +1,7 @@
 // ElementsGraphWindow: menu bar, graph view and save panel; routes marks and saves.
 #include "ElementsGraphWindow.h"
 
+#include "BApplication.h"
 #include "BMenu.h"
 #include "BMenuBar.h"
 #include "BMenuItem.h"
@@ -9,6 +10,7 @@
 #include "ElementsGraphView.h"
 #include "OrvanelMessages.h"
 #include "SavePanelMessages.h"
+#include "Translation.h"
 #include "TranslatorSavePanel.h"
 
 ElementsGraphWindow::ElementsGraphWindow(BRect frame, const char* title)
@@ -17,9 +19,15 @@ ElementsGraphWindow::ElementsGraphWindow(BRect frame, const char* title)
     BRect barFrame = Bounds();
     barFrame.bottom = barFrame.top + 15;
     auto* menuBar = new BMenuBar(barFrame, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
-    auto* fileMenu = new BMenu("File", B_ITEMS_IN_COLUMN);
-    fileMenu->AddItem(new BMenuItem("Save graph...", new BMessage(MSG_SAVE_GRAPH)));
+    auto* fileMenu = new BMenu(Translate("ElementsGraphWindow", "File"), B_ITEMS_IN_COLUMN);
+    fileMenu->AddItem(new BMenuItem(Translate("ElementsGraphWindow", "Save graph..."), new BMessage(MSG_SAVE_GRAPH)));
     menuBar->AddItem(fileMenu);
+    auto* viewMenu = new BMenu(Translate("ElementsTableWindow", VIEW_MENU_LABEL), B_ITEMS_IN_COLUMN);
+    auto* mapItem = new BMenuItem(Translate("ElementsTableWindow", PERIODIC_MAP_ITEM), new BMessage(MSG_OPEN_MAP), 'M',
+                                  B_COMMAND_KEY);
+    mapItem->SetTarget(be_app);
+    viewMenu->AddItem(mapItem);
+    menuBar->AddItem(viewMenu);
     menuBar->ResizeToPreferred();
     AddChild(menuBar);
 

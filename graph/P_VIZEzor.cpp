@@ -8,6 +8,7 @@
 #include "ElementData.h"
 #include "OrvanelMessages.h"
 #include "PropertyTable.h"
+#include "Translation.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ P_VIZEzor::P_VIZEzor(BRect frame, float pixelRatio)
     : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW | B_NAVIGABLE, pixelRatio)
 {
     spec.geometry = Geometry();
-    SetAccessibleName("Property plot");
+    SetAccessibleName(Translate("P_VIZEzor", "Property plot"));
     DrawPicture();
     Describe();
 }
@@ -36,7 +37,7 @@ uint32 P_VIZEzor::PropertyCode() const
 
 const char* P_VIZEzor::YLabel() const
 {
-    return spec.property == NO_PROPERTY ? "" : PROPERTY_TABLE[spec.property].axisLabel;
+    return spec.property == NO_PROPERTY ? "" : Translate("PropertyTable", PROPERTY_TABLE[spec.property].axisLabel);
 }
 
 void P_VIZEzor::MessageReceived(BMessage* message)
@@ -103,8 +104,9 @@ void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
     spec.marks.push_back(z);
     DrawHoldingLock([this, z] { DrawMark(spec, z, *this); });
     // The description grows by the one mark, whatever number came before.
-    marksDescribed += std::string(spec.marks.size() == 1 ? " Marked: " : ", ") + Property[z - 1].symbol;
-    SetAccessibleDescription((description + marksDescribed + ".").c_str());
+    marksDescribed += std::string(spec.marks.size() == 1 ? "" : ", ") + Property[z - 1].symbol;
+    SetAccessibleDescription(
+        (description + FormatText(Translate("P_VIZEzor", " Marked: %1."), {marksDescribed})).c_str());
     Invalidate();
 }
 
@@ -201,7 +203,8 @@ void P_VIZEzor::Select(int32 z)
     ShowToolTip(readout.c_str(), place);
     // Assistive technology reads the same, in one line, with where the point stands.
     std::replace(readout.begin(), readout.end(), '\n', ' ');
-    readout += ". Point " + std::to_string(at - shown.begin() + 1) + " of " + std::to_string(shown.size());
+    readout += FormatText(Translate("P_VIZEzor", ". Point %1 of %2"),
+                          {std::to_string(at - shown.begin() + 1), std::to_string(shown.size())});
     const int32 hidden = int32(series.xs.size() - shown.size());
     if (hidden > 0)
         readout += "; " + HiddenValuesText(hidden);

@@ -5,6 +5,8 @@
 #include "PlotCanvas.h"
 #include "PlotDevice.h"
 #include "PlotTable.h"
+#include "Translation.h"
+#include "ValueInLanguage.h"
 #include "ValueText.h"
 
 #include <algorithm>
@@ -44,8 +46,8 @@ constexpr float ABOVE_ANY_VALUE = 1e37f;
 // A log axis spans whole decades; the searches for them start this far out.
 constexpr int DECADE_SEARCH_LIMIT = 40;
 
-constexpr const char* X_LABEL = "Atomic number Z";
-constexpr const char* INVITATION = "Choose a property to plot...";
+constexpr const char* X_LABEL = TRANSLATE_MARK("P_VIZEzor", "Atomic number Z");
+constexpr const char* INVITATION = TRANSLATE_MARK("P_VIZEzor", "Choose a property to plot...");
 
 // The decimal logarithm as the quotient of natural ones, as the plot has always computed it:
 // std::log10 rounds differently in the last bit for some values, which moves points by a pixel.
@@ -140,10 +142,12 @@ void DrawPlot(const PlotSpec& spec, PlotCanvas& canvas)
     canvas.Device()->Erase();
     SetColor(canvas, LABEL_COLOR);
     if (invitation) {
-        canvas.pllab("", "", INVITATION);
+        canvas.pllab("", "", Translate("P_VIZEzor", INVITATION));
         return;
     }
-    canvas.pllab(X_LABEL, spec.property == NO_PROPERTY ? "" : PROPERTY_TABLE[spec.property].axisLabel, "");
+    canvas.pllab(
+        Translate("P_VIZEzor", X_LABEL),
+        spec.property == NO_PROPERTY ? "" : Translate("PropertyTable", PROPERTY_TABLE[spec.property].axisLabel), "");
 
     const PlotSeries series = SeriesOf(spec.property);
     const PlotLayout layout = LayoutOf(spec, series);
@@ -195,25 +199,27 @@ std::string PointReadout(int32 property, int32 z)
     if (property < 0 || property >= PROPERTY_COUNT || z < 1 || z > ELEMENT_COUNT)
         return "";
     const ElementData& element = Property[z - 1];
-    return std::string(element.name) + " (" + element.symbol + "), Z " + std::to_string(z) + "\n" +
-           PROPERTY_TABLE[property].menuLabel + ": " + ValueText(element, PROPERTY_TABLE[property].field);
+    return FormatText(Translate("P_VIZEzor", "%1 (%2), Z %3\n%4: %5"),
+                      {element.name, element.symbol, std::to_string(z),
+                       Translate("PropertyTable", PROPERTY_TABLE[property].menuLabel),
+                       ValueInLanguage(ValueText(element, PROPERTY_TABLE[property].field))});
 }
 
 std::string HiddenValuesText(int32 count)
 {
     if (count <= 0)
         return "";
-    return std::to_string(count) + (count == 1 ? " value" : " values") + " ≤ 0 not shown";
+    return FormatText(count == 1 ? Translate("P_VIZEzor", "%1 value ≤ 0 not shown")
+                                 : Translate("P_VIZEzor", "%1 values ≤ 0 not shown"),
+                      {std::to_string(count)});
 }
 
 std::string DescribeMarks(const std::vector<int32>& marks)
 {
-    std::string text;
+    std::string symbols;
     for (size_t i = 0; i < marks.size(); ++i)
-        text += std::string(i == 0 ? " Marked: " : ", ") + Property[marks[i] - 1].symbol;
-    if (!marks.empty())
-        text += ".";
-    return text;
+        symbols += std::string(i == 0 ? "" : ", ") + Property[marks[i] - 1].symbol;
+    return marks.empty() ? std::string() : FormatText(Translate("P_VIZEzor", " Marked: %1."), {symbols});
 }
 
 std::string DescribePlot(const PlotSpec& spec)
@@ -221,12 +227,18 @@ std::string DescribePlot(const PlotSpec& spec)
     if (spec.property == NO_PROPERTY)
         return spec.emptyBox ? "" : INVITATION;
     const PlotLayout layout = LayoutOf(spec);
-    char axes[160];
-    std::snprintf(axes, sizeof axes, "Y axis %s from %g to %g; X axis, %s, from %g to %g. ",
-                  spec.logScale ? "logarithmic" : "linear", layout.yAxisFrom, layout.yAxisTo, X_LABEL, layout.xMin,
-                  layout.xMax);
-    std::string text = std::string("Property: ") + PROPERTY_TABLE[spec.property].menuLabel + ". " + axes;
-    text += std::to_string(layout.pointCount) + " points.";
+    const auto number = [](double value) {
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%g", value);
+        return std::string(printed);
+    };
+    std::string text = FormatText(Translate("P_VIZEzor", "Property: %1. "),
+                                  {Translate("PropertyTable", PROPERTY_TABLE[spec.property].menuLabel)});
+    text += FormatText(Translate("P_VIZEzor", "Y axis %1 from %2 to %3; X axis, %4, from %5 to %6. "),
+                       {spec.logScale ? Translate("P_VIZEzor", "logarithmic") : Translate("P_VIZEzor", "linear"),
+                        number(layout.yAxisFrom), number(layout.yAxisTo), Translate("P_VIZEzor", X_LABEL),
+                        number(layout.xMin), number(layout.xMax)});
+    text += FormatText(Translate("P_VIZEzor", "%1 points."), {std::to_string(layout.pointCount)});
     if (layout.hiddenCount > 0)
         text += " " + HiddenValuesText(layout.hiddenCount) + ".";
     return text + DescribeMarks(spec.marks);

@@ -16,8 +16,9 @@ namespace {
 
 constexpr const char* LINE_END = "\r\n";
 
-// A field, quoted when it holds a comma, a quote or a line break; quotes inside are doubled.
-std::string Field(const std::string& text)
+} // namespace
+
+std::string CsvField(const std::string& text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
@@ -29,6 +30,8 @@ std::string Field(const std::string& text)
     }
     return quoted + "\"";
 }
+
+namespace {
 
 // The shortest decimal of a value that reads back to the float the table stores: the value
 // itself, or a gas's density in g/l that the plot brought to g/ccm. So hydrogen's 0.0899 g/l
@@ -55,18 +58,24 @@ float StoredValue(int32 property, const ElementData& element, double value)
 
 } // namespace
 
+std::string TableValue(int32 property, int32 z)
+{
+    const ElementData& element = Property[z - 1];
+    const double value = ElementValue(property, z);
+    return value == MISSING_VALUE ? std::string() : Number(value, StoredValue(property, element, value));
+}
+
 std::string PlotTableCsv(const PlotSpec& plot)
 {
     const PlotProperty* property = plot.property != NO_PROPERTY ? &PROPERTY_TABLE[plot.property] : nullptr;
-    std::string out = "Z,Symbol,Name," + Field(property ? property->menuLabel : "Value") + ",Unit,Marked" + LINE_END;
+    std::string out = "Z,Symbol,Name," + CsvField(property ? property->menuLabel : "Value") + ",Unit,Marked" + LINE_END;
     const auto& marks = plot.marks;
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         const ElementData& element = Property[i];
-        const double value = ElementValue(plot.property, element.atomicNumber);
         const bool marked = std::find(marks.begin(), marks.end(), int32(element.atomicNumber)) != marks.end();
-        out += std::to_string(element.atomicNumber) + "," + Field(element.symbol) + "," + Field(element.name) + "," +
-               (value == MISSING_VALUE ? std::string() : Number(value, StoredValue(plot.property, element, value))) +
-               "," + Field(property ? property->unit : "") + "," + (marked ? "yes" : "no") + LINE_END;
+        out += std::to_string(element.atomicNumber) + "," + CsvField(element.symbol) + "," + CsvField(element.name) +
+               "," + TableValue(plot.property, element.atomicNumber) + "," + CsvField(property ? property->unit : "") +
+               "," + (marked ? "yes" : "no") + LINE_END;
     }
     return out;
 }

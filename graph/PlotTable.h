@@ -1,6 +1,8 @@
 // PlotTable: the plotted series as a table for spreadsheets.
 #pragma once
 
+#include "SupportDefs.h"
+
 #include <string>
 
 struct PlotSpec;
@@ -10,3 +12,9 @@ struct PlotSpec;
 // value as plotted (empty when it has none), the property's unit, and "yes" for an element
 // marked on the plot ("no" otherwise).
 std::string PlotTableCsv(const PlotSpec& plot);
+
+// A CSV field, quoted when it holds a comma, a quote or a line break; quotes inside doubled.
+std::string CsvField(const std::string& text);
+// Element z's value of the property as the table writes it: the shortest decimal that reads
+// back to the stored number; empty when it has none.
+std::string TableValue(int32 property, int32 z);

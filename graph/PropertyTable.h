@@ -32,6 +32,8 @@ enum PlotPropertyIndex : int32 {
     PROPERTY_COUNT
 };
 
+// The labels are as written; Translate with the context "PropertyTable" gives them in the
+// user's language.
 struct PlotProperty {
     const char* menuLabel = nullptr;
     const char* axisLabel = nullptr;

@@ -13,9 +13,12 @@
 #include "OrvanelMessages.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
+#include "Translation.h"
+#include "ValueInLanguage.h"
 #include "ValueSource.h"
 #include "ValueText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -28,7 +31,7 @@ constexpr rgb_color SYMBOL_BOX_COLOR = MakeColor(213, 213, 255);
 constexpr float SYMBOL_FONT_SIZE = 14;
 constexpr float NAME_FONT_SIZE = 18;
 constexpr uint32 FOLLOW_LEFT_TOP = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-constexpr const char* NOT_AVAILABLE = "n/a";
+const char* NotAvailable() { return Translate("ValueText", "n/a"); }
 
 // ---- value texts ----
 
@@ -43,14 +46,21 @@ std::string Printed(const char* format, double value)
 std::string FloatText(float value, const char* format, double scale = 1)
 {
     if (value == MISSING_VALUE)
-        return NOT_AVAILABLE;
+        return NotAvailable();
     return Printed(format, double(value) * scale);
+}
+
+// A header's label and value: "label value", or "labeln/a" when the value is missing.
+std::string HeaderValue(const char* label, float value, const char* format)
+{
+    return Translate("ElementsInfoWindow", label) + std::string(value == MISSING_VALUE ? "" : " ") +
+           ValueInLanguage(FloatText(value, format));
 }
 
 std::string IntText(int16_t value, const char* format = "%d")
 {
     if (value == MISSING_VALUE)
-        return NOT_AVAILABLE;
+        return NotAvailable();
     char text[64];
     std::snprintf(text, sizeof text, format, int(value));
     return text;
@@ -58,10 +68,12 @@ std::string IntText(int16_t value, const char* format = "%d")
 
 std::string AggregateStateText(int16_t state)
 {
-    static const char* const STATES[] = {"solid", "liquid", "gas", "radioactive"};
+    static const char* const STATES[] = {
+        TRANSLATE_MARK("ElementsInfoWindow", "solid"), TRANSLATE_MARK("ElementsInfoWindow", "liquid"),
+        TRANSLATE_MARK("ElementsInfoWindow", "gas"), TRANSLATE_MARK("ElementsInfoWindow", "radioactive")};
     if (state < 0 || state >= int16_t(std::size(STATES)))
-        return NOT_AVAILABLE;
-    return STATES[state];
+        return NotAvailable();
+    return Translate("ElementsInfoWindow", STATES[state]);
 }
 
 std::string LatticeText(const ElementData& e)
@@ -96,7 +108,7 @@ std::string LatticeText(const ElementData& e)
         return "SC";
     default:
         // MISSING_VALUE, and codes the table does not use.
-        return NOT_AVAILABLE;
+        return NotAvailable();
     }
 }
 
@@ -118,13 +130,64 @@ std::string Latin1ToUtf8(const char* text)
 
 // ---- sources, for the tooltips ----
 
+// The words among the parts of a value's source (the rest are names of references and
+// isotopes, shown as they are).
+constexpr const char* SOURCE_PHRASES[] = {
+    TRANSLATE_MARK("ValueSource", "value of the original table"),
+    TRANSLATE_MARK("ValueSource", "source not recorded"),
+    TRANSLATE_MARK("ValueSource", "another compilation than the original table's"),
+    TRANSLATE_MARK("ValueSource", "on another scale than the original table's"),
+    TRANSLATE_MARK("ValueSource", "most abundant isotope"),
+    TRANSLATE_MARK("ValueSource", "most stable isotope"),
+    TRANSLATE_MARK("ValueSource", "isotope mass"),
+    TRANSLATE_MARK("ValueSource", "the isotope of its neutron data"),
+    TRANSLATE_MARK("ValueSource", "neutron data after Rauch and Waschkowski 2003"),
+    TRANSLATE_MARK("ValueSource", "crystal structures after Ashcroft and Mermin"),
+    TRANSLATE_MARK("ValueSource", "Allred-Rochow electronegativity"),
+    TRANSLATE_MARK("ValueSource", "gas at 0 C and 1 atm"),
+    TRANSLATE_MARK("ValueSource", "no value"),
+    TRANSLATE_MARK("ValueSource", "no value in the references"),
+    TRANSLATE_MARK("ValueSource", "the references give a metal's conductivity for this insulator"),
+    TRANSLATE_MARK("ValueSource", "c/a and b/a exchanged to the standard setting"),
+    TRANSLATE_MARK("ValueSource", "derived"),
+    TRANSLATE_MARK("ValueSource", "atomic mass / density"),
+    TRANSLATE_MARK("ValueSource",
+                   "mean of ionization energy and electron affinity from Blue Obelisk Data Repository 10 (bodr)"),
+    TRANSLATE_MARK("ValueSource", "estimate"),
+    TRANSLATE_MARK("ValueSource", "estimate, from periodic-table-data-complete 1.1.0 (npm)"),
+    TRANSLATE_MARK("ValueSource", "between Pr and Pm on the same scale"),
+};
+
+// A value's source in the user's language: its parts, split at "; " and ": ", each looked
+// up when it is one of the words above.
+std::string SourceText(const ElementData& e, ElementField field)
+{
+    const std::string source = ValueSource(e, field);
+    std::string text;
+    size_t start = 0;
+    while (start <= source.size()) {
+        size_t end = std::min(source.find("; ", start), source.find(": ", start));
+        if (end == std::string::npos)
+            end = source.size();
+        const std::string part = source.substr(start, end - start);
+        const bool isPhrase =
+            std::find_if(std::begin(SOURCE_PHRASES), std::end(SOURCE_PHRASES),
+                         [&](const char* phrase) { return part == phrase; }) != std::end(SOURCE_PHRASES);
+        text += isPhrase ? Translate("ValueSource", part.c_str()) : part;
+        text += source.substr(end, 2);
+        start = end + 2;
+    }
+    return text;
+}
+
 // The lattice text joins the lattice type and the ratios or the angle it shows.
 std::string LatticeSource(const ElementData& e)
 {
-    std::string source = std::string("lattice type: ") + ValueSource(e, ElementField::LatticeType);
+    std::string source =
+        std::string(Translate("ElementsInfoWindow", "lattice type")) + ": " + SourceText(e, ElementField::LatticeType);
     const auto add = [&](const char* name, float value, ElementField field) {
         if (value != MISSING_VALUE)
-            source += std::string("\n") + name + ": " + ValueSource(e, field);
+            source += std::string("\n") + name + ": " + SourceText(e, field);
     };
     switch (e.latticeType) {
     case 3:
@@ -157,14 +220,15 @@ struct PropertyRow {
 
 std::string RowSource(const PropertyRow& row, const ElementData& e)
 {
-    return row.field == ElementField::LatticeType ? LatticeSource(e) : ValueSource(e, row.field);
+    return row.field == ElementField::LatticeType ? LatticeSource(e) : SourceText(e, row.field);
 }
 
-// What a screen reader says about a value: its source, or nothing where none is recorded.
-// The tooltip says that much to a sighted user; read for every row it would only repeat.
-std::string SpokenSource(const std::string& source)
+// What a screen reader says about a value: its source as the tooltip shows it, or nothing
+// where none is recorded (the table's own text says so). The tooltip says that much to a
+// sighted user; read for every row it would only repeat.
+std::string SpokenSource(const std::string& recorded, const std::string& shown)
 {
-    return source.find("source not recorded") == std::string::npos ? source : std::string();
+    return recorded.find("source not recorded") == std::string::npos ? shown : std::string();
 }
 
 struct PropertyGroup {
@@ -177,53 +241,68 @@ const std::vector<PropertyGroup>& PropertyGroups()
     using E = const ElementData&;
     using F = ElementField;
     static const std::vector<PropertyGroup> groups = {
-        {"General Properties",
+        {TRANSLATE_MARK("ElementsInfoWindow", "General Properties"),
          {
-             {"Abundance in Lithosphere", [](E e) { return ValueText(e, F::Abundance); }, F::Abundance},
-             {"Aggregate state (normal)", [](E e) { return AggregateStateText(e.aggregateState); }, F::AggregateState},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Abundance in Lithosphere"),
+              [](E e) { return ValueText(e, F::Abundance); }, F::Abundance},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Aggregate state (normal)"),
+              [](E e) { return AggregateStateText(e.aggregateState); }, F::AggregateState},
          }},
-        {"Atomic Properties",
+        {TRANSLATE_MARK("ElementsInfoWindow", "Atomic Properties"),
          {
-             {"Atomic number Z", [](E e) { return ValueText(e, F::AtomicNumber); }, F::AtomicNumber},
-             {"Atomic mass number A", [](E e) { return ValueText(e, F::MassNumber); }, F::MassNumber},
-             {"Atomic mass", [](E e) { return ValueText(e, F::AtomicMass); }, F::AtomicMass},
-             {"1st Ionization energy", [](E e) { return ValueText(e, F::IonizationEnergy); }, F::IonizationEnergy},
-             {"Atomic volume", [](E e) { return ValueText(e, F::AtomicVolume); }, F::AtomicVolume},
-             {"Atomic radius", [](E e) { return ValueText(e, F::AtomicRadius); }, F::AtomicRadius},
-             {"Covalent radius", [](E e) { return ValueText(e, F::CovalentRadius); }, F::CovalentRadius},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic number Z"),
+              [](E e) { return ValueText(e, F::AtomicNumber); }, F::AtomicNumber},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic mass number A"),
+              [](E e) { return ValueText(e, F::MassNumber); }, F::MassNumber},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic mass"), [](E e) { return ValueText(e, F::AtomicMass); },
+              F::AtomicMass},
+             {TRANSLATE_MARK("ElementsInfoWindow", "1st Ionization energy"),
+              [](E e) { return ValueText(e, F::IonizationEnergy); }, F::IonizationEnergy},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic volume"), [](E e) { return ValueText(e, F::AtomicVolume); },
+              F::AtomicVolume},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Atomic radius"), [](E e) { return ValueText(e, F::AtomicRadius); },
+              F::AtomicRadius},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Covalent radius"),
+              [](E e) { return ValueText(e, F::CovalentRadius); }, F::CovalentRadius},
          }},
-        {"Material Data",
+        {TRANSLATE_MARK("ElementsInfoWindow", "Material Data"),
          {
-             {"Density", [](E e) { return ValueText(e, F::Density); }, F::Density},
-             {"Melting point", [](E e) { return ValueText(e, F::MeltingPoint); }, F::MeltingPoint},
-             {"Boiling point", [](E e) { return ValueText(e, F::BoilingPoint); }, F::BoilingPoint},
-             {"Electrical conductivity", [](E e) { return ValueText(e, F::ElectricalConductivity); },
-              F::ElectricalConductivity},
-             {"Thermal conductivity", [](E e) { return ValueText(e, F::ThermalConductivity); }, F::ThermalConductivity},
-             {"Specific heat", [](E e) { return ValueText(e, F::SpecificHeat); }, F::SpecificHeat},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Density"), [](E e) { return ValueText(e, F::Density); },
+              F::Density},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Melting point"), [](E e) { return ValueText(e, F::MeltingPoint); },
+              F::MeltingPoint},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Boiling point"), [](E e) { return ValueText(e, F::BoilingPoint); },
+              F::BoilingPoint},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Electrical conductivity"),
+              [](E e) { return ValueText(e, F::ElectricalConductivity); }, F::ElectricalConductivity},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Thermal conductivity"),
+              [](E e) { return ValueText(e, F::ThermalConductivity); }, F::ThermalConductivity},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Specific heat"), [](E e) { return ValueText(e, F::SpecificHeat); },
+              F::SpecificHeat},
          }},
-        {"Crystal Structure",
+        {TRANSLATE_MARK("ElementsInfoWindow", "Crystal Structure"),
          {
-             {"Lattice type", LatticeText, F::LatticeType},
-             {"Lattice spacing", [](E e) { return ValueText(e, F::LatticeSpacing); }, F::LatticeSpacing},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Lattice type"), LatticeText, F::LatticeType},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Lattice spacing"),
+              [](E e) { return ValueText(e, F::LatticeSpacing); }, F::LatticeSpacing},
          }},
-        {"Neutron Scattering",
+        {TRANSLATE_MARK("ElementsInfoWindow", "Neutron Scattering"),
          {
-             {"Coherent scattering length", [](E e) { return ValueText(e, F::CoherentScatteringLength); },
-              F::CoherentScatteringLength},
-             {"Incoherent cross section", [](E e) { return ValueText(e, F::IncoherentCrossSection); },
-              F::IncoherentCrossSection},
-             {"Absorption @ 1.8A", [](E e) { return ValueText(e, F::AbsorptionCrossSection); },
-              F::AbsorptionCrossSection},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Coherent scattering length"),
+              [](E e) { return ValueText(e, F::CoherentScatteringLength); }, F::CoherentScatteringLength},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Incoherent cross section"),
+              [](E e) { return ValueText(e, F::IncoherentCrossSection); }, F::IncoherentCrossSection},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Absorption @ 1.8A"),
+              [](E e) { return ValueText(e, F::AbsorptionCrossSection); }, F::AbsorptionCrossSection},
          }},
-        {"Chemical Properties",
+        {TRANSLATE_MARK("ElementsInfoWindow", "Chemical Properties"),
          {
-             {"Electroneg. (Allred)", [](E e) { return ValueText(e, F::ElectronegativityAllred); },
-              F::ElectronegativityAllred},
-             {"Electroneg. (Pauling)", [](E e) { return ValueText(e, F::ElectronegativityPauling); },
-              F::ElectronegativityPauling},
-             {"Electroneg. (Pearson)", [](E e) { return ValueText(e, F::ElectronegativityPearson); },
-              F::ElectronegativityPearson},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Electroneg. (Allred)"),
+              [](E e) { return ValueText(e, F::ElectronegativityAllred); }, F::ElectronegativityAllred},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Electroneg. (Pauling)"),
+              [](E e) { return ValueText(e, F::ElectronegativityPauling); }, F::ElectronegativityPauling},
+             {TRANSLATE_MARK("ElementsInfoWindow", "Electroneg. (Pearson)"),
+              [](E e) { return ValueText(e, F::ElectronegativityPearson); }, F::ElectronegativityPearson},
          }},
     };
     return groups;
@@ -234,11 +313,11 @@ const std::vector<PropertyGroup>& PropertyGroups()
 BStringView* AddText(BView* parent, BRect frame, const std::string& text, const ElementData& e, ElementField field)
 {
     auto* view = new BStringView(frame, nullptr, text.c_str(), FOLLOW_LEFT_TOP, B_WILL_DRAW);
-    view->SetToolTip(ValueSource(e, field));
+    view->SetToolTip(SourceText(e, field).c_str());
     const bool identity = field == ElementField::Name || field == ElementField::GermanName ||
                           field == ElementField::Symbol || field == ElementField::AtomicNumber;
     if (!identity)
-        view->SetAccessibleDescription(SpokenSource(ValueSource(e, field)).c_str());
+        view->SetAccessibleDescription(SpokenSource(ValueSource(e, field), SourceText(e, field)).c_str());
     parent->AddChild(view);
     return view;
 }
@@ -282,18 +361,24 @@ void ElementsInfoWindow::BuildHeader(BView* top)
     NameForScreenReader(symbol, "Symbol", e.symbol);
     bold.SetSize(SYMBOL_FONT_SIZE);
     symbol->SetFont(&bold);
-    AddText(box, BRect(2, 30, 85, 45), "At. wt:" + FloatText(e.atomicMass, " %g"), e, ElementField::AtomicMass);
-    AddText(box, BRect(2, 45, 85, 60), "dens:" + FloatText(e.density, HasGasDensity(e) ? " %g g/l" : " %g"), e,
-            ElementField::Density);
+    AddText(box, BRect(2, 30, 85, 45), HeaderValue(TRANSLATE_MARK("ElementsInfoWindow", "At. wt:"), e.atomicMass, "%g"),
+            e, ElementField::AtomicMass);
+    AddText(box, BRect(2, 45, 85, 60),
+            HeaderValue(TRANSLATE_MARK("ElementsInfoWindow", "dens:"), e.density, HasGasDensity(e) ? "%g g/l" : "%g"),
+            e, ElementField::Density);
 
     BStringView* name = AddText(top, BRect(90, 5, 312, 25), e.name, e, ElementField::Name);
     bold.SetSize(NAME_FONT_SIZE);
     name->SetFont(&bold);
-    AddText(top, BRect(90, 27, 210, 42), "(German: " + Latin1ToUtf8(e.germanName) + ")", e, ElementField::GermanName);
-    AddText(top, BRect(90, 52, 210, 67), "Discovery date: " + IntText(e.discoveryYear), e, ElementField::DiscoveryYear);
+    AddText(top, BRect(90, 27, 210, 42),
+            FormatText(Translate("ElementsInfoWindow", "(German: %1)"), {Latin1ToUtf8(e.germanName)}), e,
+            ElementField::GermanName);
+    AddText(top, BRect(90, 52, 210, 67),
+            FormatText(Translate("ElementsInfoWindow", "Discovery date: %1"), {IntText(e.discoveryYear)}), e,
+            ElementField::DiscoveryYear);
 
-    showButton = new BButton(BRect(215, 52, 315, 67), nullptr, "Show Element", new BMessage(MSG_SHOW_BUTTON),
-                             FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
+    showButton = new BButton(BRect(215, 52, 315, 67), nullptr, Translate("ElementsInfoWindow", "Show Element"),
+                             new BMessage(MSG_SHOW_BUTTON), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     showButton->SetTarget(this);
     top->AddChild(showButton);
 }
@@ -308,13 +393,15 @@ void ElementsInfoWindow::BuildPropertyList(BView* top)
     list->SetHeaderText(HeaderText());
 
     for (const PropertyGroup& group : PropertyGroups()) {
-        auto* heading = new BStringItem(group.title, 0, true);
+        auto* heading = new BStringItem(Translate("ElementsInfoWindow", group.title), 0, true);
         list->AddItem(heading);
         // Each row goes directly beneath the heading, so the last one goes first.
         for (auto row = group.rows.rbegin(); row != group.rows.rend(); ++row) {
-            auto* item = new PropertyItem(row->label, row->text(*element).c_str());
+            auto* item = new PropertyItem(Translate("ElementsInfoWindow", row->label),
+                                          ValueInLanguage(row->text(*element)).c_str());
             item->SetToolTip(RowSource(*row, *element).c_str());
-            item->SetAccessibleDescription(SpokenSource(RowSource(*row, *element)).c_str());
+            item->SetAccessibleDescription(
+                SpokenSource(ValueSource(*element, row->field), RowSource(*row, *element)).c_str());
             list->AddUnder(item, heading);
         }
     }
@@ -324,18 +411,18 @@ std::string ElementsInfoWindow::HeaderText() const
 {
     const ElementData& e = *element;
     const std::pair<const char*, std::string> lines[] = {
-        {"Name", e.name},
-        {"Symbol", e.symbol},
-        {"Atomic number", IntText(e.atomicNumber)},
-        {"Mass number", IntText(e.massNumber)},
-        {"At. wt", FloatText(e.atomicMass, "%g")},
-        {"dens", FloatText(e.density, "%g")},
-        {"German", Latin1ToUtf8(e.germanName)},
-        {"Discovery date", IntText(e.discoveryYear)},
+        {TRANSLATE_MARK("ElementsInfoWindow", "Name"), e.name},
+        {TRANSLATE_MARK("ElementsInfoWindow", "Symbol"), e.symbol},
+        {TRANSLATE_MARK("ElementsInfoWindow", "Atomic number"), IntText(e.atomicNumber)},
+        {TRANSLATE_MARK("ElementsInfoWindow", "Mass number"), IntText(e.massNumber)},
+        {TRANSLATE_MARK("ElementsInfoWindow", "At. wt"), FloatText(e.atomicMass, "%g")},
+        {TRANSLATE_MARK("ElementsInfoWindow", "dens"), FloatText(e.density, "%g")},
+        {TRANSLATE_MARK("ElementsInfoWindow", "German"), Latin1ToUtf8(e.germanName)},
+        {TRANSLATE_MARK("ElementsInfoWindow", "Discovery date"), IntText(e.discoveryYear)},
     };
     std::string text;
     for (const auto& [label, value] : lines)
-        text += std::string(label) + "\t" + value + "\n";
+        text += std::string(Translate("ElementsInfoWindow", label)) + "\t" + value + "\n";
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "BPopUpMenu.h"
 #include "BStringItem.h"
 #include "PropertyItem.h"
+#include "Translation.h"
 
 #include <memory>
 
@@ -72,8 +73,8 @@ void PropertyListView::MouseDown(BPoint where)
     if (!(buttons & B_SECONDARY_MOUSE_BUTTON))
         return;
     BPopUpMenu menu("Copy", false, false);
-    menu.AddItem(new BMenuItem("Copy", new BMessage(B_COPY)));
-    menu.AddItem(new BMenuItem("Copy all", new BMessage(MSG_COPY_ALL)));
+    menu.AddItem(new BMenuItem(Translate("PropertyListView", "Copy"), new BMessage(B_COPY)));
+    menu.AddItem(new BMenuItem(Translate("PropertyListView", "Copy all"), new BMessage(MSG_COPY_ALL)));
     // A direct call: the choice is handled before the menu goes.
     if (BMenuItem* chosen = menu.Go(ConvertToScreen(where - ScrollPosition())))
         MessageReceived(chosen->Message());

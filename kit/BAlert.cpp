@@ -6,6 +6,7 @@
 #include "BLooper.h"
 #include "BWindow.h"
 #include "KitPrivate.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -87,7 +88,7 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
     // Escape and the close box answer with "Cancel" where the alert has it, and with the
     // only button of a one-button alert.
     for (size_t i = 0; i < buttons.size(); ++i) {
-        if (record.buttons[i] == "Cancel")
+        if (record.buttons[i] == "Cancel" || record.buttons[i] == Translate("BAlert", "Cancel"))
             box.setEscapeButton(buttons[i]);
     }
     if (buttons.size() == 1)
@@ -163,5 +164,5 @@ int32 RunToolkitAlert(const AlertRecord& record)
 
 void ShowInfoAlert(const char* text)
 {
-    (new BAlert("", text, "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
+    (new BAlert("", text, Translate("BAlert", "OK"), nullptr, nullptr, B_WIDTH_AS_USUAL, B_INFO_ALERT))->Go();
 }

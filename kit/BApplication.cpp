@@ -4,6 +4,7 @@
 #include "BFont.h"
 #include "BMessage.h"
 #include "BWindow.h"
+#include "Catalogue.h"
 #include "KitPrivate.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ struct BApplication::Toolkit {
 BApplication::BApplication(const char* signature)
     : BLooper("application"), toolkit(std::make_unique<Toolkit>()), signature(signature ? signature : "")
 {
+    // The program's start: the texts and the toolkit's dialogs take the user's language.
     if (qApp == nullptr) {
         toolkitArgv.clear();
         for (std::string& argument : toolkitArguments)
@@ -50,6 +52,7 @@ BApplication::BApplication(const char* signature)
         toolkitArgv.push_back(nullptr);
         toolkitArgc = int(toolkitArguments.size());
         toolkit->ownApplication.reset(CreateToolkitApplication(toolkitArgc, toolkitArgv.data()));
+        UseLanguage();
     }
     QApplication::setFont(ToolkitFont(*be_plain_font));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -10,6 +10,7 @@
 #include "BWindow.h"
 #include "Entry.h"
 #include "KitPrivate.h"
+#include "Translation.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -18,8 +19,10 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +31,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 #include <string>
@@ -314,7 +318,8 @@ struct BFilePanel::Impl : PanelEvents {
 
 void BFilePanel::Impl::Build(const entry_ref* directory, bool allowMultipleSelection, bool modal)
 {
-    window = new PanelWindow(DEFAULT_FRAME, mode == B_SAVE_PANEL ? "Save" : "Open", link);
+    window = new PanelWindow(
+        DEFAULT_FRAME, mode == B_SAVE_PANEL ? Translate("BFilePanel", "Save") : Translate("BFilePanel", "Open"), link);
     dialog = new PanelDialog(link);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     // The panel asks before replacing a file itself, through the kit's alert.
@@ -345,6 +350,17 @@ void BFilePanel::Impl::Build(const entry_ref* directory, bool allowMultipleSelec
                 grid->removeWidget(widget);
             widget->hide();
         }
+    }
+
+    // The detail list's size, type and date columns as wide as their titles and entries, which
+    // are longer in some languages ("Dernière modification"); the name column takes the rest.
+    auto* details = dialog->findChild<QTreeView*>("treeView");
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    if (details != nullptr && files != nullptr) {
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+            for (int column = 1; column < details->header()->count(); ++column)
+                details->resizeColumnToContents(column);
+        });
     }
 
     tracker = std::make_unique<GeometryTracker>(link);
@@ -479,8 +495,10 @@ void BFilePanel::Impl::WindowGone()
 
 bool BFilePanel::Impl::ConfirmReplace(const QString& name) const
 {
-    const std::string text = "A file named \"" + ToStd(name) + "\" already exists. Do you want to replace it?";
-    auto* alert = new BAlert("", text.c_str(), "Cancel", "Replace", nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
+    const std::string text = FormatText(
+        Translate("BFilePanel", "A file named \"%1\" already exists. Do you want to replace it?"), {ToStd(name)});
+    auto* alert = new BAlert("", text.c_str(), Translate("BAlert", "Cancel"), Translate("BFilePanel", "Replace"),
+                             nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
     return alert->Go() == 1;
 }
 

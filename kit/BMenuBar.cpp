@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,6 +79,7 @@ public:
             update();
         };
         QObject::connect(menu, &QMenu::aboutToHide, this, closed, Qt::SingleShotConnection);
+        menu->installEventFilter(this);
         menu->popup(mapToGlobal(title.bottomLeft() + QPoint(0, 1)));
         if (opening == Opening::ByKeyboard) {
             for (QAction* action : menu->actions()) {
@@ -92,6 +94,27 @@ public:
     QAccessibleInterface* MakeAccessible() override;
 
 protected:
+    // In an open menu, Left and Right move to the menu beside it, round the bar, as menu bars
+    // do; Right on an item with a submenu still opens the submenu.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu == nullptr || event->type() != QEvent::KeyPress || open < 0 || menus.size() < 2 ||
+            menu != Menu(size_t(open)))
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QAction* active = menu->activeAction();
+        if (key == Qt::Key_Right && active != nullptr && active->menu() != nullptr)
+            return false;
+        if (key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        const size_t count = menus.size();
+        const size_t next = (size_t(open) + (key == Qt::Key_Right ? 1 : count - 1)) % count;
+        menu->hide();
+        Open(next, Opening::ByKeyboard);
+        return true;
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);

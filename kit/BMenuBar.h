@@ -16,6 +16,10 @@ public:
     // Takes ownership of the menu.
     bool AddItem(BMenu* menu);
     int32 CountItems() const { return int32(menus.size()); }
+    BMenu* SubmenuAt(int32 index) const
+    {
+        return index >= 0 && size_t(index) < menus.size() ? menus[size_t(index)] : nullptr;
+    }
     void GetPreferredSize(float* width, float* height) override;
 
 private:

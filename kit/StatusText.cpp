@@ -1,6 +1,8 @@
 // Status codes from errno values and their texts.
 #include "StatusText.h"
 
+#include "Translation.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -35,29 +37,29 @@ std::string StatusText(status_t status)
 {
     switch (status) {
     case B_OK:
-        return "No error";
+        return TRANSLATE_MARK("StatusText", "No error");
     case B_ERROR:
-        return "General system error";
+        return TRANSLATE_MARK("StatusText", "General system error");
     case B_NO_MEMORY:
-        return "Out of memory";
+        return TRANSLATE_MARK("StatusText", "Out of memory");
     case B_BAD_VALUE:
-        return "Bad value";
+        return TRANSLATE_MARK("StatusText", "Bad value");
     case B_BAD_TYPE:
-        return "Bad type";
+        return TRANSLATE_MARK("StatusText", "Bad type");
     case B_NAME_NOT_FOUND:
-        return "Name not found";
+        return TRANSLATE_MARK("StatusText", "Name not found");
     case B_BAD_INDEX:
-        return "Index out of range";
+        return TRANSLATE_MARK("StatusText", "Index out of range");
     case B_NOT_ALLOWED:
-        return "Operation not allowed";
+        return TRANSLATE_MARK("StatusText", "Operation not allowed");
     case B_NO_INIT:
-        return "Not initialized";
+        return TRANSLATE_MARK("StatusText", "Not initialized");
     case B_ENTRY_NOT_FOUND:
-        return "No such file or directory";
+        return TRANSLATE_MARK("StatusText", "No such file or directory");
     case B_PERMISSION_DENIED:
-        return "Permission denied";
+        return TRANSLATE_MARK("StatusText", "Permission denied");
     case B_NO_TRANSLATOR:
-        return "No translator found";
+        return TRANSLATE_MARK("StatusText", "No translator found");
     default:
         break;
     }

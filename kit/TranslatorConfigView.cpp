@@ -5,6 +5,7 @@
 #include "BMessage.h"
 #include "BSlider.h"
 #include "BStringView.h"
+#include "Translation.h"
 
 namespace {
 constexpr uint32 MSG_OPTION_CHANGED = FourCC("tcop");
@@ -28,7 +29,8 @@ TranslatorConfigView::TranslatorConfigView(float width, const char* title, const
       settings(settings)
 {
     SetViewColor(PANEL_COLOR);
-    auto* heading = new BStringView(BRect(MARGIN, MARGIN, width - 1 - MARGIN, MARGIN + TITLE_HEIGHT), "title", title);
+    auto* heading = new BStringView(BRect(MARGIN, MARGIN, width - 1 - MARGIN, MARGIN + TITLE_HEIGHT), "title",
+                                    Translate("BTranslatorRoster", title));
     heading->SetFont(be_bold_font);
     AddChild(heading);
 
@@ -36,13 +38,15 @@ TranslatorConfigView::TranslatorConfigView(float width, const char* title, const
     const int32 value = SettingOf(settings, option.field, option.minValue);
     if (option.checkBox) {
         auto* box = new BCheckBox(BRect(MARGIN, top, width - 1 - MARGIN, top + CHECK_BOX_HEIGHT), option.field,
-                                  option.label, new BMessage(MSG_OPTION_CHANGED));
+                                  Translate("BTranslatorRoster", option.label), new BMessage(MSG_OPTION_CHANGED));
         box->SetValue(value == option.maxValue ? B_CONTROL_ON : B_CONTROL_OFF);
         control = box;
     } else {
         auto* slider = new BSlider(BRect(MARGIN, top, width - 1 - MARGIN, top + SLIDER_HEIGHT), option.field,
-                                   option.label, new BMessage(MSG_OPTION_CHANGED), option.minValue, option.maxValue);
-        slider->SetLimitLabels(option.minLabel, option.maxLabel);
+                                   Translate("BTranslatorRoster", option.label), new BMessage(MSG_OPTION_CHANGED),
+                                   option.minValue, option.maxValue);
+        slider->SetLimitLabels(Translate("BTranslatorRoster", option.minLabel),
+                               Translate("BTranslatorRoster", option.maxLabel));
         slider->SetValue(value);
         control = slider;
     }

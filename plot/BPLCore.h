@@ -22,6 +22,8 @@ struct DeviceGeometry {
     int width = 0;
     int height = 0;
     double pixelsPerMm = 0;
+
+    bool operator==(const DeviceGeometry&) const = default;
 };
 
 // The resolution of the bitmap plot view, in pixels per mm.

@@ -25,6 +25,7 @@
 
 #include "BPLCore.h"
 #include "BuildTreeFonts.h"
+#include "Translation.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -299,7 +300,7 @@ void BPLCore::plfntld(int set)
                                 : Setting(EXTENDED_FONT_VARIABLE, EXTENDED_FONT_DEFAULT);
     std::FILE* file = plLibOpen(path);
     if (file == nullptr) {
-        fail("Unable to open font file " + std::string(path) + ": " + OpenFailure(path));
+        fail(FormatText(Translate("BPLCore", "Unable to open font file %1: %2"), {path, OpenFailure(path)}));
         return;
     }
     PDFstrm* pdfs = pdf_finit(file);
@@ -352,7 +353,7 @@ std::string BPLCore::FontSetFault(int set)
     if (file == nullptr && IsDefaultFontPath(path))
         file = OpenFromFontFolders(std::filesystem::path(path).filename());
     if (file == nullptr)
-        return "font file " + std::string(path) + ": " + OpenFailure(path);
+        return FormatText(Translate("BPLCore", "font file %1: %2"), {path, OpenFailure(path)});
     auto readValues = [file](uint16_t* values, int n) {
         for (int i = 0; i < n; ++i) {
             unsigned char bytes[2];

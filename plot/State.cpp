@@ -21,6 +21,7 @@
 #include "BPLCore.h"
 
 #include "AlertSeam.h"
+#include "Translation.h"
 
 #include <cmath>
 #include <limits>
@@ -28,12 +29,14 @@
 
 namespace {
 
-constexpr const char* ALERT_BUTTON = "Oh?";
+constexpr const char* ALERT_BUTTON = TRANSLATE_MARK("BPLCore", "Oh?");
 
-// Shows the core's warning alert and waits until it is dismissed.
+// Shows the core's warning alert and waits until it is dismissed. A message that the user
+// can act on is in the catalogue; the others name the core's calls and stay as written.
 void ShowCoreAlert(const char* title, const char* msg)
 {
-    RunAlert({title, msg, {ALERT_BUTTON}, B_WIDTH_AS_USUAL, B_WARNING_ALERT});
+    RunAlert(
+        {title, Translate("BPLCore", msg), {Translate("BPLCore", ALERT_BUTTON)}, B_WIDTH_AS_USUAL, B_WARNING_ALERT});
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 //
 // Contents
 //   plgesc         the escape character, '#' unless set otherwise
-//   pldeco         decode a string into glyph numbers and level, backspace and line controls
+//   pldeco         decode a string into glyph numbers and level, backspace and line controls;
+//                  a UTF-8 letter the fonts lack becomes its base letter and an accent
 //   plcvec         fetch one glyph record into the stroke vector
 //   plchar         stroke one glyph through a direction matrix and advance the origin
 //   plstr          stroke a string with its superscripts, subscripts and lines
@@ -17,17 +18,23 @@
 //   plP_stindex    index of a substring in a string
 //   plP_stsearch   whether a string holds a letter in either case
 //
+// Accents are drawn over the glyph before them from strokes of their own (AccentStrokes),
+// placed by that glyph's extent, so "é" is "e" with an acute whatever the font.
+//
 // Everything here works on the core's fixed buffers (symbolBuffer, strokeVector) and
 // allocates nothing. A font table is never indexed without a bounds check: with no font
 // loaded, every string and marker decodes to glyphs that do not exist and draws nothing.
 
 #include "BPLCore.h"
+#include "Utf8.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -42,6 +49,8 @@ constexpr short SYMBOL_BACKSPACE = -3; // back by the width of the last glyph dr
 constexpr short SYMBOL_OVERLINE = -4;  // overline on / off
 constexpr short SYMBOL_UNDERLINE = -5; // underline on / off
 constexpr short SYMBOL_NONE = 0;
+// An accent over the glyph before it: SYMBOL_ACCENT - accent (Accent below, from 1).
+constexpr short SYMBOL_ACCENT = -16;
 
 // A byte read as a signed char outside 0-175 (so every byte 128-255) is written as a space.
 constexpr int HIGHEST_TEXT_CODE = 175;
@@ -56,6 +65,226 @@ constexpr int LARGEST_GLYPH_NUMBER = std::numeric_limits<int16_t>::max();
 constexpr int MAX_RECORD_PAIRS = BPLCore::STROKE_VECTOR_SIZE / 2; // 125
 constexpr int HEADER_PAIRS = 2;                                   // vertical reference, then left and right edge
 constexpr signed char MARK = 64;                                  // (64, 0) lifts the pen, (64, 64) ends the glyph
+
+// ---- letters the fonts lack ----
+
+enum class Accent : short { None, Acute, Grave, Circumflex, Diaeresis, Ring, Tilde, Cedilla, Count };
+
+// A letter drawn as base letters (one or two) with an accent over the last of them; a
+// superscript base is drawn one level up.
+struct Composition {
+    const char* base = nullptr;
+    Accent accent = Accent::None;
+    bool superscript = false;
+};
+
+// U+00C0 to U+00FF in order.
+constexpr Composition LATIN1_LETTERS[64] = {
+    {"A", Accent::Grave},
+    {"A", Accent::Acute},
+    {"A", Accent::Circumflex},
+    {"A", Accent::Tilde},
+    {"A", Accent::Diaeresis},
+    {"A", Accent::Ring},
+    {"AE"},
+    {"C", Accent::Cedilla},
+    {"E", Accent::Grave},
+    {"E", Accent::Acute},
+    {"E", Accent::Circumflex},
+    {"E", Accent::Diaeresis},
+    {"I", Accent::Grave},
+    {"I", Accent::Acute},
+    {"I", Accent::Circumflex},
+    {"I", Accent::Diaeresis},
+    {"D"},
+    {"N", Accent::Tilde},
+    {"O", Accent::Grave},
+    {"O", Accent::Acute},
+    {"O", Accent::Circumflex},
+    {"O", Accent::Tilde},
+    {"O", Accent::Diaeresis},
+    {"x"},
+    {"O"},
+    {"U", Accent::Grave},
+    {"U", Accent::Acute},
+    {"U", Accent::Circumflex},
+    {"U", Accent::Diaeresis},
+    {"Y", Accent::Acute},
+    {"P"},
+    {"ss"},
+    {"a", Accent::Grave},
+    {"a", Accent::Acute},
+    {"a", Accent::Circumflex},
+    {"a", Accent::Tilde},
+    {"a", Accent::Diaeresis},
+    {"a", Accent::Ring},
+    {"ae"},
+    {"c", Accent::Cedilla},
+    {"e", Accent::Grave},
+    {"e", Accent::Acute},
+    {"e", Accent::Circumflex},
+    {"e", Accent::Diaeresis},
+    {"i", Accent::Grave},
+    {"i", Accent::Acute},
+    {"i", Accent::Circumflex},
+    {"i", Accent::Diaeresis},
+    {"d"},
+    {"n", Accent::Tilde},
+    {"o", Accent::Grave},
+    {"o", Accent::Acute},
+    {"o", Accent::Circumflex},
+    {"o", Accent::Tilde},
+    {"o", Accent::Diaeresis},
+    {":"},
+    {"o"},
+    {"u", Accent::Grave},
+    {"u", Accent::Acute},
+    {"u", Accent::Circumflex},
+    {"u", Accent::Diaeresis},
+    {"y", Accent::Acute},
+    {"p"},
+    {"y", Accent::Diaeresis},
+};
+
+// The other characters the program's texts use, drawn with the fonts' own glyphs.
+struct Replacement {
+    uint32_t codePoint;
+    Composition composition;
+};
+constexpr Replacement REPLACEMENTS[] = {
+    {0x00A0, {" "}},
+    {0x00AB, {"<<"}},
+    {0x00B0, {"o", Accent::None, true}},
+    {0x00B2, {"2", Accent::None, true}},
+    {0x00B3, {"3", Accent::None, true}},
+    {0x00B7, {"."}},
+    {0x00B9, {"1", Accent::None, true}},
+    {0x00BB, {">>"}},
+    {0x0152, {"OE"}},
+    {0x0153, {"oe"}},
+    {0x0178, {"Y", Accent::Diaeresis}},
+    {0x2013, {"-"}},
+    {0x2014, {"-"}},
+    {0x2018, {"'"}},
+    {0x2019, {"'"}},
+    {0x201C, {"\""}},
+    {0x201D, {"\""}},
+    {0x201E, {"\""}},
+    {0x2026, {"..."}},
+    {0x202F, {" "}},
+    {0x2212, {"-"}},
+};
+constexpr Composition UNKNOWN_CHARACTER = {"?"};
+
+// The Greek capitals U+0391 to U+03A9 as the letters of "#g" name them ('\0': none).
+constexpr char GREEK_CAPITALS[] = "ABGDEZYHIKLMNCOPR\0STUFXQW";
+constexpr uint32_t GREEK_CAPITAL_ALPHA = 0x0391;
+constexpr uint32_t GREEK_SMALL_ALPHA = 0x03B1;
+constexpr uint32_t GREEK_LETTER_COUNT = sizeof GREEK_CAPITALS - 1;
+
+// How a code point above ASCII is drawn; a Greek letter gives its "#g" letter in greek.
+Composition ComposeCharacter(uint32_t codePoint, char* greek)
+{
+    *greek = '\0';
+    if (codePoint >= 0xC0 && codePoint <= 0xFF)
+        return LATIN1_LETTERS[codePoint - 0xC0];
+    for (const Replacement& replacement : REPLACEMENTS) {
+        if (replacement.codePoint == codePoint)
+            return replacement.composition;
+    }
+    for (const uint32_t alpha : {GREEK_CAPITAL_ALPHA, GREEK_SMALL_ALPHA}) {
+        if (codePoint >= alpha && codePoint < alpha + GREEK_LETTER_COUNT && GREEK_CAPITALS[codePoint - alpha] != '\0') {
+            const char capital = GREEK_CAPITALS[codePoint - alpha];
+            *greek = alpha == GREEK_CAPITAL_ALPHA ? capital : char(std::tolower(static_cast<unsigned char>(capital)));
+            return {};
+        }
+    }
+    return UNKNOWN_CHARACTER;
+}
+
+// The horizontal extent and the top and bottom of a glyph record's points, grid units.
+struct GlyphBox {
+    int reference = 0;
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+// An accent's strokes as a glyph record with the box's header, centred over (or, for the
+// cedilla, under) the box: pairs written into record, which holds at least ACCENT_RECORD_BYTES.
+constexpr int ACCENT_GAP = 3;           // grid units between a glyph's top and its accent
+constexpr int ACCENT_RECORD_BYTES = 40; // header, at most 16 points and pen-ups, end
+void AccentStrokes(Accent accent, const GlyphBox& box, signed char* record)
+{
+    struct Point {
+        int x, y;
+    };
+    constexpr Point PEN_UP = {MARK, 0};
+    const auto clamp = [](int v) { return static_cast<signed char>(std::clamp(v, -63, 63)); };
+    int i = 0;
+    const auto write = [&](std::initializer_list<Point> points) {
+        for (const Point& point : points) {
+            const bool penUp = point.x == PEN_UP.x && point.y == PEN_UP.y;
+            record[i++] = penUp ? MARK : clamp(point.x);
+            record[i++] = penUp ? 0 : clamp(point.y);
+        }
+    };
+    record[i++] = clamp(box.reference);
+    record[i++] = 0;
+    record[i++] = clamp(box.left);
+    record[i++] = clamp(box.right);
+
+    const int cx = (box.left + box.right) / 2;
+    const int y = box.top + ACCENT_GAP;
+    const int low = std::min(box.bottom, 0);
+    switch (accent) {
+    case Accent::Acute:
+        write({{cx - 2, y}, {cx + 3, y + 5}});
+        break;
+    case Accent::Grave:
+        write({{cx - 3, y + 5}, {cx + 2, y}});
+        break;
+    case Accent::Circumflex:
+        write({{cx - 4, y}, {cx, y + 4}, {cx + 4, y}});
+        break;
+    case Accent::Diaeresis:
+        write({{cx - 4, y},
+               {cx - 4, y + 2},
+               {cx - 2, y + 2},
+               {cx - 2, y},
+               {cx - 4, y},
+               PEN_UP,
+               {cx + 2, y},
+               {cx + 2, y + 2},
+               {cx + 4, y + 2},
+               {cx + 4, y},
+               {cx + 2, y}});
+        break;
+    case Accent::Ring:
+        write({{cx - 1, y},
+               {cx - 2, y + 1},
+               {cx - 2, y + 3},
+               {cx - 1, y + 4},
+               {cx + 1, y + 4},
+               {cx + 2, y + 3},
+               {cx + 2, y + 1},
+               {cx + 1, y},
+               {cx - 1, y}});
+        break;
+    case Accent::Tilde:
+        write({{cx - 4, y + 1}, {cx - 2, y + 3}, {cx + 2, y + 1}, {cx + 4, y + 3}});
+        break;
+    case Accent::Cedilla:
+        write({{cx, low}, {cx, low - 2}, {cx + 2, low - 3}, {cx, low - 5}, {cx - 2, low - 5}});
+        break;
+    case Accent::None:
+    case Accent::Count:
+        break;
+    }
+    record[i++] = MARK;
+    record[i++] = MARK;
+}
 
 // ---- sizes ----
 
@@ -185,9 +414,40 @@ void BPLCore::pldeco(short** symbols, int* count, const char* text)
     const int16_t* table = fontLoaded != 0 ? fontLookup : nullptr;
     auto lookup = [&](int code) { return LookupGlyph(table, fontCount, charsPerFont, font, code); };
 
+    // A letter the fonts lack: its base letters, and its accent or level change, as far as
+    // the buffer holds them.
+    auto compose = [&](const Composition& letter, char greek) {
+        auto put = [&](short symbol) {
+            if (n < SYMBOL_BUFFER_SIZE)
+                symbolBuffer[n++] = symbol;
+        };
+        if (greek != '\0') {
+            put(lookup(GREEK_BASE_CODE + plP_strpos(greekLetters, greek)));
+            return;
+        }
+        if (letter.superscript)
+            put(SYMBOL_UP);
+        for (const char* b = letter.base; *b != '\0'; ++b)
+            put(lookup(static_cast<unsigned char>(*b)));
+        if (letter.superscript)
+            put(SYMBOL_DOWN);
+        if (letter.accent != Accent::None)
+            put(short(SYMBOL_ACCENT - short(letter.accent)));
+    };
+
     const size_t length = std::strlen(text);
     for (size_t j = 0; j < length && n < SYMBOL_BUFFER_SIZE; ++j) {
         int c = static_cast<signed char>(text[j]);
+        uint32_t codePoint = 0;
+        if (c < 0) {
+            if (const int bytes = DecodeUtf8(text + j, length - j, &codePoint)) {
+                char greek = '\0';
+                const Composition letter = ComposeCharacter(codePoint, &greek);
+                compose(letter, greek);
+                j += size_t(bytes - 1);
+                continue;
+            }
+        }
         if (c < 0 || c > HIGHEST_TEXT_CODE)
             c = SPACE_CODE;
         if (c != esc || j + 1 >= length) {
@@ -344,9 +604,21 @@ void BPLCore::plstr(int base, const double* xform, int refx, int refy, const cha
     double xorg = 0.0, yorg = 0.0, width = 0.0;
     int level = 0;
     int overline = 0, underline = 0;
+    // The glyph drawn last, where an accent goes.
+    bool glyphDrawn = false;
+    GlyphBox lastBox;
+    double lastX = 0.0, lastY = 0.0, lastScale = scale;
     for (int i = 0; i < count; ++i) {
         const short symbol = symbols[i];
-        if (symbol == SYMBOL_UP) {
+        if (symbol <= SYMBOL_ACCENT - 1 && symbol > SYMBOL_ACCENT - short(Accent::Count)) {
+            if (!glyphDrawn)
+                continue;
+            signed char accent[ACCENT_RECORD_BYTES];
+            AccentStrokes(Accent(SYMBOL_ACCENT - symbol), lastBox, accent);
+            double x = lastX, y = lastY, ignored = 0.0;
+            plchar(accent, xform, base, 0, 0, refx, refy, lastScale, plsc->pixelsPerMmX, plsc->pixelsPerMmY, &x, &y,
+                   &ignored);
+        } else if (symbol == SYMBOL_UP) {
             yorg += LEVEL_SHIFT * scale;
             ++level;
             scale = LevelScale(baseScale, level);
@@ -363,6 +635,22 @@ void BPLCore::plstr(int base, const double* xform, int refx, int refy, const cha
         } else {
             signed char* strokes;
             if (plcvec(symbol, &strokes) != 0) {
+                lastBox = {strokes[0], strokes[2], strokes[3], 0, 0};
+                bool first = true;
+                WalkStrokes(
+                    strokes,
+                    [](int cx, int cy) {
+                        return std::pair{cx, cy};
+                    },
+                    [&](int, int cy, bool) {
+                        lastBox.top = first ? cy : std::max(lastBox.top, cy);
+                        lastBox.bottom = first ? cy : std::min(lastBox.bottom, cy);
+                        first = false;
+                    });
+                glyphDrawn = true;
+                lastX = xorg;
+                lastY = yorg;
+                lastScale = scale;
                 plchar(strokes, xform, base, overline, underline, refx, refy, scale, plsc->pixelsPerMmX,
                        plsc->pixelsPerMmY, &xorg, &yorg, &width);
             }
@@ -395,8 +683,8 @@ double BPLCore::plstrl(const char* text)
             scale = LevelScale(baseScale, level);
         } else if (symbol == SYMBOL_BACKSPACE) {
             xorg -= width * scale;
-        } else if (symbol == SYMBOL_OVERLINE || symbol == SYMBOL_UNDERLINE) {
-            // Lines change no length.
+        } else if (symbol == SYMBOL_OVERLINE || symbol == SYMBOL_UNDERLINE || symbol <= SYMBOL_ACCENT) {
+            // Lines and accents change no length.
         } else {
             signed char* strokes;
             if (plcvec(symbol, &strokes) != 0) {

@@ -3,8 +3,11 @@
 // caps through the pixel centres covers the same.
 #include "VectorDevice.h"
 
+#include "Utf8.h"
+
 #include <zlib.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -22,6 +25,14 @@ void Append(std::string& out, const char* format, auto... values)
     out.resize(at + size_t(length) + 1);
     std::snprintf(out.data() + at, size_t(length) + 1, format, values...);
     out.resize(at + size_t(length));
+}
+
+// A whole number, without the cost of a format string: files hold many thousands of them.
+void AppendInteger(std::string& out, long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 // A coordinate of units/unitsPerPixel pixels as the shortest decimal: "12", "12.5", "-0.04".
@@ -47,7 +58,7 @@ public:
     void Write(std::string& out, int value) const
     {
         if (units == 1) {
-            Append(out, "%d", value);
+            AppendInteger(out, value);
             return;
         }
         if (!exact) {
@@ -63,7 +74,7 @@ public:
         const long long scaled = (long long)value * (tenPower / units);
         const long long whole = scaled / tenPower;
         long long fraction = scaled % tenPower;
-        Append(out, "%lld", whole);
+        AppendInteger(out, whole);
         if (fraction == 0)
             return;
         int digits = decimals;
@@ -71,7 +82,11 @@ public:
             fraction /= 10;
             --digits;
         }
-        Append(out, ".%0*lld", digits, fraction);
+        // The fraction's digits, with the zeros that lead them.
+        out += '.';
+        const size_t at = out.size();
+        AppendInteger(out, fraction);
+        out.insert(at, size_t(digits) - (out.size() - at), '0');
     }
 
 private:
@@ -137,13 +152,51 @@ std::string XmlEscaped(const std::string& text)
 }
 
 // A PDF literal string of the text's printable ASCII; other bytes become '?'.
+// The WinAnsiEncoding code of a code point above ASCII, or 0: Latin-1 from 0xA0 keeps its
+// code; a few marks of 0x80-0x9F (the ones translations use) have theirs.
+unsigned char WinAnsiCode(uint32_t codePoint)
+{
+    struct Mark {
+        uint32_t codePoint;
+        unsigned char code;
+    };
+    static constexpr Mark MARKS[] = {{0x20AC, 0x80}, {0x2026, 0x85}, {0x0152, 0x8C}, {0x2018, 0x91},
+                                     {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2013, 0x96},
+                                     {0x2014, 0x97}, {0x0153, 0x9C}, {0x0178, 0x9F}, {0x201E, 0x84}};
+    if (codePoint >= 0xA0 && codePoint <= 0xFF)
+        return static_cast<unsigned char>(codePoint);
+    for (const Mark& mark : MARKS) {
+        if (mark.codePoint == codePoint)
+            return mark.code;
+    }
+    return 0;
+}
+
+// A UTF-8 text as a PDF string of the text font's WinAnsiEncoding: a character it lacks, or
+// a byte that is no UTF-8, is a '?'.
 std::string PdfString(const std::string& text)
 {
     std::string out = "(";
-    for (char ch : text) {
-        if (ch == '(' || ch == ')' || ch == '\\')
-            out += '\\';
-        out += ch >= 0x20 && ch < 0x7f ? ch : '?';
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch >= 0x20 && ch < 0x7f) {
+            if (ch == '(' || ch == ')' || ch == '\\')
+                out += '\\';
+            out += ch;
+            continue;
+        }
+        uint32_t codePoint = 0;
+        const int bytes = DecodeUtf8(text.data() + i, text.size() - i, &codePoint);
+        const unsigned char code = bytes > 0 ? WinAnsiCode(codePoint) : 0;
+        if (code == 0) {
+            out += '?';
+        } else {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "\\%03o", unsigned(code));
+            out += octal;
+        }
+        if (bytes > 0)
+            i += size_t(bytes - 1);
     }
     return out + ")";
 }
@@ -219,10 +272,14 @@ std::string VectorDevice::Svg() const
         Append(out, "<g font-family=\"%s, sans-serif\" fill-opacity=\"0\">\n", TEXT_FONT);
         for (const TextLabel& label : labels) {
             const std::string x = Decimal(label.x, 2), y = Decimal(label.y, 2);
-            out += "<text x=\"" + x + "\" y=\"" + y + "\" font-size=\"" + Decimal(label.height, 2) + "\"";
+            Append(out, R"(<text x="%s" y="%s" font-size="%s")", x.c_str(), y.c_str(),
+                   Decimal(label.height, 2).c_str());
             if (Decimal(label.degrees, 2) != "0")
-                out += " transform=\"rotate(" + Decimal(-label.degrees, 2) + " " + x + " " + y + ")\"";
-            out += ">" + XmlEscaped(label.text) + "</text>\n";
+                Append(out, R"svg( transform="rotate(%s %s %s)")svg", Decimal(-label.degrees, 2).c_str(), x.c_str(),
+                       y.c_str());
+            out += '>';
+            out += XmlEscaped(label.text);
+            out += "</text>\n";
         }
         out += "</g>\n";
     }
@@ -246,7 +303,7 @@ std::string VectorDevice::Svg() const
             ++i;
             continue;
         }
-        Append(out, "<path stroke=\"#%02x%02x%02x\" d=\"", k.red, k.green, k.blue);
+        Append(out, R"(<path stroke="#%02x%02x%02x" d=")", k.red, k.green, k.blue);
         for (; i < paths.size() && paths[i].color == k && !paths[i].filled; ++i)
             AppendSvgPath(out, paths[i].points, c);
         out += "\"/>\n";

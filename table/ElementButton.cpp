@@ -4,6 +4,7 @@
 
 #include "ElementsTableWindow.h"
 #include "NewNames.h"
+#include "Translation.h"
 
 #include <cstdio>
 #include <string>
@@ -11,12 +12,19 @@
 namespace {
 std::string ToolTipText(const ElementData& element)
 {
-    char mass[32] = "n/a";
-    if (element.atomicMass != MISSING_VALUE)
-        std::snprintf(mass, sizeof mass, "%g", double(element.atomicMass));
-    std::string text = std::string(element.name) + " \u2014 Z " + std::to_string(element.atomicNumber) + ", " + mass;
-    if (const NewName* renamed = FindNewName(element.atomicNumber))
-        text += std::string("\n") + renamed->systematicName + ", now " + renamed->name + " (" + renamed->symbol + ")";
+    std::string mass = Translate("ElementButton", "n/a");
+    if (element.atomicMass != MISSING_VALUE) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", double(element.atomicMass));
+        mass = number;
+    }
+    std::string text = FormatText(Translate("ElementButton", "%1 \u2014 Z %2, %3"),
+                                  {element.name, std::to_string(element.atomicNumber), mass});
+    if (const NewName* renamed = FindNewName(element.atomicNumber)) {
+        text += "\n";
+        text += FormatText(Translate("ElementButton", "%1, now %2 (%3)"),
+                           {renamed->systematicName, renamed->name, renamed->symbol});
+    }
     return text;
 }
 } // namespace
@@ -30,8 +38,9 @@ void ElementButton::Describe(const ElementData& element)
 {
     SetToolTip(ToolTipText(element).c_str());
     SetAccessibleName(element.name);
-    const std::string description =
-        std::string("Symbol ") + element.symbol + ", atomic number " + std::to_string(element.atomicNumber);
+    // The symbol that the search asks for, beside the name the button is read by.
+    const std::string description = FormatText(Translate("ElementButton", "%1, atomic number %2"),
+                                               {element.symbol, std::to_string(element.atomicNumber)});
     SetAccessibleDescription(description.c_str());
 }
 

@@ -12,75 +12,16 @@
 #include "BTextControl.h"
 #include "ElementButton.h"
 #include "OrvanelMessages.h"
+#include "Translation.h"
 
 #include <cstring>
 
 namespace {
-constexpr int16 _ = MISSING_VALUE;
-constexpr float CELL_WIDTH = 34;
-constexpr float CELL_HEIGHT = 20;
-constexpr float COLUMN_PITCH = 36;
-constexpr float ROW_TOP[9] = {40, 65, 90, 115, 140, 165, 190, 230, 255};
 constexpr uint32 FOLLOW_LEFT_TOP = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-
-struct Label {
-    const char* text;
-    BRect frame;
-};
-
-// Group labels, each just above the topmost button of its column.
-constexpr Label GROUP_LABELS[] = {
-    {"1A", {2, 20, 36, 40}},     {"2A", {38, 45, 72, 65}},    {"3B", {74, 95, 108, 115}},  {"4B", {110, 95, 144, 115}},
-    {"5B", {146, 95, 180, 115}}, {"6B", {182, 95, 216, 115}}, {"7B", {218, 95, 252, 115}}, {"8B", {290, 95, 324, 115}},
-    {"1B", {362, 95, 396, 115}}, {"2B", {398, 95, 432, 115}}, {"3A", {434, 45, 468, 65}},  {"4A", {470, 45, 504, 65}},
-    {"5A", {506, 45, 540, 65}},  {"6A", {542, 45, 576, 65}},  {"7A", {578, 45, 612, 65}},  {"8A", {614, 20, 648, 40}},
-};
-
-constexpr Label ROW_LABELS[] = {
-    {"Lanthanides", {2, 227, 104, 247}},
-    {"Actinides", {2, 252, 104, 272}},
-};
+using TableLayout::GROUP_LABELS;
+using TableLayout::Label;
+using TableLayout::ROW_LABELS;
 } // namespace
-
-const int16 ElementsTableWindow::PositionTemplate[9][18] = {
-    {1, _, _, _, _, _, _, _, _, _, _, _, _, _, _, _, _, 2},
-    {3, 4, _, _, _, _, _, _, _, _, _, _, 5, 6, 7, 8, 9, 10},
-    {11, 12, _, _, _, _, _, _, _, _, _, _, 13, 14, 15, 16, 17, 18},
-    {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36},
-    {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54},
-    {55, 56, 57, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86},
-    {87, 88, 89, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118},
-    {_, _, _, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, _},
-    {_, _, _, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, _},
-};
-
-BRect ElementsTableWindow::CellFrame(int32 row, int32 column)
-{
-    const float x = 2 + COLUMN_PITCH * float(column);
-    const float y = ROW_TOP[row];
-    return BRect(x, y, x + CELL_WIDTH, y + CELL_HEIGHT);
-}
-
-int32 ElementsTableWindow::Neighbour(int32 z, int32 rows, int32 columns)
-{
-    constexpr int32 ROWS = 9;
-    constexpr int32 COLUMNS = 18;
-    if (rows == 0 && columns == 0)
-        return 0;
-    for (int32 row = 0; row < ROWS; ++row) {
-        for (int32 column = 0; column < COLUMNS; ++column) {
-            if (PositionTemplate[row][column] != z)
-                continue;
-            for (int32 r = row + rows, c = column + columns; r >= 0 && r < ROWS && c >= 0 && c < COLUMNS;
-                 r += rows, c += columns) {
-                if (PositionTemplate[r][c] != MISSING_VALUE)
-                    return PositionTemplate[r][c];
-            }
-            return 0;
-        }
-    }
-    return 0;
-}
 
 ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
     : BWindow(frame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE)
@@ -88,13 +29,20 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
     BRect barFrame = Bounds();
     barFrame.bottom = barFrame.top + 15;
     auto* menuBar = new BMenuBar(barFrame, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
-    auto* fileMenu = new BMenu("File", B_ITEMS_IN_COLUMN);
-    auto* aboutItem = new BMenuItem("About...", new BMessage(B_ABOUT_REQUESTED));
+    auto* fileMenu = new BMenu(Translate("ElementsTableWindow", "File"), B_ITEMS_IN_COLUMN);
+    auto* aboutItem = new BMenuItem(Translate("ElementsTableWindow", "About..."), new BMessage(B_ABOUT_REQUESTED));
     aboutItem->SetTarget(be_app);
     fileMenu->AddItem(aboutItem);
     fileMenu->AddSeparatorItem();
-    fileMenu->AddItem(new BMenuItem("Quit", new BMessage(B_QUIT_REQUESTED), 'Q', B_COMMAND_KEY));
+    fileMenu->AddItem(
+        new BMenuItem(Translate("ElementsTableWindow", "Quit"), new BMessage(B_QUIT_REQUESTED), 'Q', B_COMMAND_KEY));
     menuBar->AddItem(fileMenu);
+    auto* viewMenu = new BMenu(Translate("ElementsTableWindow", VIEW_MENU_LABEL), B_ITEMS_IN_COLUMN);
+    auto* mapItem = new BMenuItem(Translate("ElementsTableWindow", PERIODIC_MAP_ITEM), new BMessage(MSG_OPEN_MAP), 'M',
+                                  B_COMMAND_KEY);
+    mapItem->SetTarget(be_app);
+    viewMenu->AddItem(mapItem);
+    menuBar->AddItem(viewMenu);
     menuBar->ResizeToPreferred();
     AddChild(menuBar);
 
@@ -125,13 +73,15 @@ ElementsTableWindow::ElementsTableWindow(BRect frame, const char* title)
         background->AddChild(view);
     }
     for (const Label& label : ROW_LABELS) {
-        auto* view = new BStringView(label.frame, nullptr, label.text, FOLLOW_LEFT_TOP, B_WILL_DRAW);
+        auto* view = new BStringView(label.frame, nullptr, Translate("ElementsTableWindow", label.text),
+                                     FOLLOW_LEFT_TOP, B_WILL_DRAW);
         view->SetAlignment(B_ALIGN_RIGHT);
         background->AddChild(view);
     }
 
-    searchField = new BTextControl(BRect(80, 40, 250, 55), nullptr, "Search element symbol:", nullptr,
-                                   new BMessage(MSG_SEARCH_SYMBOL), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
+    searchField =
+        new BTextControl(BRect(80, 40, 250, 55), nullptr, Translate("ElementsTableWindow", "Search element symbol:"),
+                         nullptr, new BMessage(MSG_SEARCH_SYMBOL), FOLLOW_LEFT_TOP, B_WILL_DRAW | B_NAVIGABLE);
     searchField->SetDivider(115);
     background->AddChild(searchField);
 
@@ -177,8 +127,6 @@ bool ElementsTableWindow::SearchElement(const char* text, int32& z)
             return true;
         }
     }
-    BString alertText("No element name ");
-    alertText << text << " founded!";
-    ShowInfoAlert(alertText.String());
+    ShowInfoAlert(FormatText(Translate("ElementsTableWindow", "No element name %1 founded!"), {text}).c_str());
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include "BWindow.h"
 #include "ElementData.h"
+#include "TableLayout.h"
 
 class BTextControl;
 class ElementButton;
@@ -21,11 +22,11 @@ public:
     ElementButton* ButtonOf(int32 z) const { return buttons[z - 1]; }
 
     // The element in each cell of the table (row by row, 9 x 18); MISSING_VALUE is empty.
-    static const int16 PositionTemplate[9][18];
+    static constexpr const int16 (&PositionTemplate)[9][18] = TableLayout::POSITIONS;
     // The frame of the button in row r, column c.
-    static BRect CellFrame(int32 row, int32 column);
+    static BRect CellFrame(int32 row, int32 column) { return TableLayout::CellFrame(row, column); }
     // The first element from z's cell in steps of (rows, columns), gaps crossed; 0 when none.
-    static int32 Neighbour(int32 z, int32 rows, int32 columns);
+    static int32 Neighbour(int32 z, int32 rows, int32 columns) { return TableLayout::Neighbour(z, rows, columns); }
 
 private:
     void SearchSymbol();

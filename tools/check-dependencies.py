@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 # The program's folders, lowest first: each may include only itself and those before it.
-LEVELS = ["kit", "common", "data", "plot", "info", "table", "export", "graph", "app"]
+LEVELS = ["kit", "common", "data", "plot", "info", "table", "export", "graph", "map", "app"]
 # Folders above the program, which may include any program folder.
 TOP = ["tests", "bench", "tools"]
 TOOLKIT_FOLDER = "kit"

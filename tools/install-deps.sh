@@ -8,6 +8,7 @@ set -euo pipefail
 
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
   qt6-base-dev libxcb1-dev qt6-wayland qt6-image-formats-plugins zlib1g-dev libpng-dev
   hershey-fonts-data fonts-dejavu-core fonts-dejavu-extra
 )

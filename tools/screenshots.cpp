@@ -12,11 +12,14 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
+#include "MapView.h"
 #include "OrvanelApp.h"
 #include "P_VIZEzor.h"
+#include "PeriodicMapWindow.h"
 #include "PropertyItem.h"
 #include "PropertyListView.h"
 #include "PropertyTable.h"
+#include "Translation.h"
 
 #include <cmath>
 #include <cstdio>
@@ -160,6 +163,47 @@ bool ShootMenuFromF10(const std::string& path)
     return saved;
 }
 
+// Opens the About box from the File menu's item and saves it.
+bool ShootAboutBox(const std::string& path)
+{
+    bool saved = false;
+    // The box runs its own loop, which runs what is queued after the request.
+    be_app->PostMessage(B_ABOUT_REQUESTED);
+    KitTesting::RunLater([&] {
+        KitTesting::WaitUntil([] {
+            KitTesting::ShownAlert alert;
+            return KitTesting::FindShownAlert(&alert);
+        });
+        saved = KitTesting::SaveShownAlert(path);
+        KitTesting::PressAlertKey(KitTesting::AlertKey::Return);
+    });
+    KitTesting::ProcessEvents();
+    std::printf("%s\n", path.c_str());
+    return saved;
+}
+
+// Opens the map from the table's View menu, shows spec, and saves the window; with a focus
+// on Fe and its tooltip when tip is set.
+bool ShootMap(const MapSpec& spec, bool tip, const std::string& path)
+{
+    ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
+    table->Activate();
+    KitTesting::ProcessEvents();
+    KitTesting::PressKey(table, 'm', B_COMMAND_KEY);
+    KitTesting::ProcessEvents();
+    auto* map = KitTesting::NewestWindow<PeriodicMapWindow>();
+    if (map == nullptr)
+        return false;
+    map->ShowMap(spec);
+    KitTesting::ProcessEvents();
+    if (!tip)
+        return Save(map, path);
+    MapCellView* iron = map->Map()->CellOf(26);
+    iron->MakeFocus(true);
+    KitTesting::ProcessEvents();
+    return KitTesting::SaveScreenshotWithToolTip(map, iron, BPoint(17, 10), path);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -167,6 +211,11 @@ int main(int argc, char** argv)
     const std::string folder = argc > 1 ? argv[1] : "docs";
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     KitTesting::InitToolkit();
+    // A second argument shows the windows in that language ("de", "fr").
+    if (argc > 2 && !KitTesting::UseBuildTreeLanguage(argv[2])) {
+        std::fprintf(stderr, "screenshots: no catalogue for %s\n", argv[2]);
+        return EXIT_FAILURE;
+    }
 
     OrvanelApp app;
     KitTesting::ProcessEvents();
@@ -175,9 +224,15 @@ int main(int argc, char** argv)
     ok = ShootInfoWindow(118, folder + "/info-uuo.png") && ok;
     ok = ShootGraphWindow(folder + "/graph-window.png") && ok;
     ok = ShootPlotReadout(folder + "/graph-readout.png") && ok;
-    ok = ShootSourceToolTip(94, "Atomic mass number A", folder + "/info-source-tooltip.png") && ok;
+    ok = ShootSourceToolTip(94, Translate("ElementsInfoWindow", "Atomic mass number A"),
+                            folder + "/info-source-tooltip.png") &&
+         ok;
     ok = ShootFocusAfterSearch(folder + "/focus-after-search.png") && ok;
     ok = ShootToolTip(folder + "/tooltip.png") && ok;
     ok = ShootMenuFromF10(folder + "/menu-from-f10.png") && ok;
+    ok = ShootAboutBox(folder + "/about-box.png") && ok;
+    ok = ShootMap(MapSpec{MapShown::Property, MELTING_POINT}, true, folder + "/map-melting-point.png") && ok;
+    ok = ShootMap(MapSpec{MapShown::State, DENSITY, false, 1000}, false, folder + "/map-state-1000.png") && ok;
+    ok = ShootMap(MapSpec{MapShown::Family}, false, folder + "/map-family.png") && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -37,7 +37,8 @@ bool IsOpaque(const void* bits, int width, int height, size_t bytesPerRow)
     return true;
 }
 
-// The colours in order of first appearance and each pixel's index; false for too many.
+// The colours in order of first appearance and each pixel's index; false for too many, or
+// for a pixel that is not opaque.
 bool ExactPalette(const void* bits, int width, int height, size_t bytesPerRow, std::vector<uint32_t>* colours,
                   std::vector<uint8_t>* indices)
 {
@@ -49,6 +50,8 @@ bool ExactPalette(const void* bits, int width, int height, size_t bytesPerRow, s
         uint8_t* out = indices->data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x) {
             if (lastIndex < 0 || row[x] != last) {
+                if ((row[x] >> 24) != 0xff)
+                    return false;
                 last = row[x];
                 const auto found = std::find(colours->begin(), colours->end(), last);
                 if (found == colours->end()) {
@@ -86,7 +89,9 @@ bool EncodePng(const void* bits, int width, int height, size_t bytesPerRow, int 
     std::vector<uint8_t> converted;
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     out->clear();
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    // libpng reports its errors by a long jump back here; nothing with a destructor is made
+    // between this point and the encoding's end but what the vectors above already hold.
+    if (info == nullptr || setjmp(png_jmpbuf(png))) { // NOLINT(cert-err52-cpp): libpng's error path
         png_destroy_write_struct(&png, &info);
         return false;
     }
@@ -94,8 +99,7 @@ bool EncodePng(const void* bits, int width, int height, size_t bytesPerRow, int 
     png_set_compression_level(png, std::clamp(zlibLevel, 0, 9));
     png_set_pHYs(png, info, PNG_DOTS_PER_METRE, PNG_DOTS_PER_METRE, PNG_RESOLUTION_METER);
 
-    const bool opaque = IsOpaque(bits, width, height, bytesPerRow);
-    if (opaque && ExactPalette(bits, width, height, bytesPerRow, &colours, &indices)) {
+    if (ExactPalette(bits, width, height, bytesPerRow, &colours, &indices)) {
         std::vector<png_color> palette;
         for (uint32_t c : colours)
             palette.push_back({png_byte(c >> 16), png_byte(c >> 8), png_byte(c)});
@@ -105,6 +109,7 @@ bool EncodePng(const void* bits, int width, int height, size_t bytesPerRow, int 
         for (int y = 0; y < height; ++y)
             rows[size_t(y)] = indices.data() + size_t(y) * size_t(width);
     } else {
+        const bool opaque = IsOpaque(bits, width, height, bytesPerRow);
         const int channels = opaque ? 3 : 4;
         converted.resize(size_t(width) * size_t(height) * size_t(channels));
         for (int y = 0; y < height; ++y) {

@@ -222,14 +222,4 @@ std::vector<std::string> TextsNotInTheirFont(const BWindow* window)
     return found;
 }
 
-std::vector<std::string> ClippedTexts(const BWindow* window)
-{
-    std::vector<std::string> found;
-    for (const QWidget* widget : TextWidgets(window)) {
-        if (widget->fontMetrics().horizontalAdvance(TextOf(widget)) > TextArea(widget).width())
-            found.push_back(TextOf(widget).toStdString());
-    }
-    return found;
-}
-
 } // namespace KitTesting

@@ -40,8 +40,7 @@ std::vector<ShownTextContrast> TextContrasts(const BWindow* window);
 double TextContrast(const BView* view, BRect area);
 
 // The texts of the window's labels, buttons and entries that are not drawn in their view's
-// font (family, size, weight), and those that lack the room they need.
+// font (family, size, weight); KitTesting::ClippedTexts gives those that lack room.
 std::vector<std::string> TextsNotInTheirFont(const BWindow* window);
-std::vector<std::string> ClippedTexts(const BWindow* window);
 
 } // namespace KitTesting

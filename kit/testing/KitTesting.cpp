@@ -6,12 +6,14 @@
 #include "BMenu.h"
 #include "BMenuField.h"
 #include "BMenuItem.h"
+#include "Catalogue.h"
 #include "KitPrivate.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -24,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -60,6 +63,18 @@ void InitToolkit()
 {
     if (qApp == nullptr)
         CreateToolkitApplication(argc, argv);
+}
+
+void AddBuildTreeCatalogueFolder()
+{
+    static const bool added = (AddCatalogueFolder(ORVANEL_TRANSLATIONS_BUILD_DIR), true);
+    (void)added;
+}
+
+bool UseBuildTreeLanguage(const std::string& language)
+{
+    AddBuildTreeCatalogueFolder();
+    return UseLanguage(language);
 }
 
 void ProcessEvents()
@@ -247,6 +262,76 @@ std::string ShownText(const BView* view)
     return {};
 }
 
+namespace {
+// The width of the part of a widget's rect that its ancestors up to root leave visible.
+int VisibleWidth(const QWidget* widget, const QRect& rect, const QWidget* root)
+{
+    QRect visible = rect;
+    for (const QWidget* w = widget; w != nullptr && w != root; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (parent == nullptr)
+            break;
+        // In the parent's coordinates, clipped to the parent.
+        visible = visible.translated(w->pos()).intersected(parent->rect());
+    }
+    return visible.width();
+}
+
+// A label's text as drawn: a mnemonic's "&" is not, "&&" is one "&".
+QString WithoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QChar(0x1));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QChar(0x1), QLatin1Char('&'));
+}
+} // namespace
+
+std::vector<std::string> ShownButtonTexts(const BWindow* window)
+{
+    std::vector<std::string> texts;
+    QWidget* root = WindowWidget(window);
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(root) && !button->text().isEmpty())
+            texts.push_back(WithoutMnemonic(button->text()).toStdString());
+    }
+    return texts;
+}
+
+std::vector<std::string> ClippedTexts(const BWindow* window)
+{
+    // A push button's frame and a check box's or menu button's indicator take this room.
+    constexpr int BUTTON_FRAME = 4;
+    std::vector<std::string> clipped;
+    QWidget* root = WindowWidget(window);
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        QString text;
+        int room = 0;
+        int needed = 0;
+        const QFontMetrics metrics = widget->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->wordWrap()) {
+            text = label->buddy() != nullptr ? WithoutMnemonic(label->text()) : label->text();
+            room = VisibleWidth(label, label->contentsRect(), root);
+            for (const QString& line : text.split('\n'))
+                needed = std::max(needed, metrics.horizontalAdvance(line));
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            text = WithoutMnemonic(box->text());
+            room = VisibleWidth(box, box->rect(), root);
+            needed = box->sizeHint().width();
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            text = WithoutMnemonic(button->text());
+            room = VisibleWidth(button, button->rect(), root);
+            needed = metrics.horizontalAdvance(text) + BUTTON_FRAME;
+            if (button->menu() != nullptr)
+                needed += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
+        }
+        if (!text.isEmpty() && needed > room)
+            clipped.push_back(text.toStdString() + " (" + std::to_string(needed) + " > " + std::to_string(room) + ")");
+    }
+    return clipped;
+}
+
 bool SaveScreenshot(const BWindow* window, const std::string& path)
 {
     QWidget* widget = WindowWidget(window);
@@ -337,6 +422,12 @@ bool FindShownAlert(ShownAlert* alert)
     // The kit makes an alert modal to the window it is shown over, its parent.
     alert->modalTo = WindowOfWidget(box->parentWidget());
     return true;
+}
+
+bool SaveShownAlert(const std::string& path)
+{
+    QMessageBox* box = ShownAlertBox();
+    return box != nullptr && box->grab().save(QString::fromStdString(path));
 }
 
 void PressAlertKey(AlertKey key)
@@ -693,6 +784,8 @@ std::string HoverToolTip(BView* view)
         view->Window()->Activate();
         WaitUntil([widget] { return widget->isActiveWindow(); });
     }
+    // From outside the view first: a pointer already resting there would not enter it anew.
+    QTest::mouseMove(widget->window(), QPoint(0, 0));
     QTest::mouseMove(widget, widget->rect().center());
     if (!WaitUntil([] { return QToolTip::isVisible(); }))
         return {};

@@ -20,6 +20,13 @@ namespace KitTesting {
 
 // Creates the toolkit once for a test program (headless when QT_QPA_PLATFORM says so).
 void InitToolkit();
+
+// Lets the program find the build tree's catalogues, for the programs built for tests and
+// benchmarks, which do not lie where the program would look for them.
+void AddBuildTreeCatalogueFolder();
+// Puts the build tree's catalogues of a language in force ("de", "fr", "C"), with the
+// toolkit's own; returns whether the program's catalogue was found.
+bool UseBuildTreeLanguage(const std::string& language);
 // Delivers everything that is queued, including messages posted while doing so.
 void ProcessEvents();
 // Processes events until the condition holds or the time runs out; returns the condition.
@@ -57,6 +64,13 @@ bool IsFrontmost(const BWindow* window);
 bool IsVisible(const BView* view);
 // The text a view shows (a button's or check box's label, a string view's text, a field's text).
 std::string ShownText(const BView* view);
+
+// The texts of every button the window shows, the toolkit's own dialog buttons included.
+std::vector<std::string> ShownButtonTexts(const BWindow* window);
+// The shown texts of a window's labels, buttons and check boxes that are wider than the
+// room their widget gives them, within what its parents leave visible, so the user would
+// see them cut off; empty when all fit.
+std::vector<std::string> ClippedTexts(const BWindow* window);
 bool SaveScreenshot(const BWindow* window, const std::string& path);
 
 // What a view shows, with its children, as 0xAARRGGBB words row by row.
@@ -133,6 +147,8 @@ struct ShownAlert {
 };
 // The newest alert box on screen; false when there is none.
 bool FindShownAlert(ShownAlert* alert);
+// A screenshot of the newest alert box on screen; false when there is none.
+bool SaveShownAlert(const std::string& path);
 // Answers the alert box on screen with a key typed into it, or with its close box.
 enum class AlertKey { Escape, Return };
 void PressAlertKey(AlertKey key);

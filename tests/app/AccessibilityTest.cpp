@@ -29,12 +29,12 @@ std::vector<std::string> ChildNames(const AccessibleNode& node)
     return names;
 }
 
-// The menu bar's one title, and the items of the menu under it.
+// The menu bar's titles, File and View, and the items of the File menu.
 void ExpectMenu(const AccessibleNode& tree, const std::vector<std::string>& items)
 {
     const std::vector<const AccessibleNode*> bars = tree.FindAll("menu bar");
     ASSERT_EQ(bars.size(), 1u);
-    ASSERT_EQ(ChildNames(*bars[0]), std::vector<std::string>{"File"});
+    ASSERT_EQ(ChildNames(*bars[0]), (std::vector<std::string>{"File", "View"}));
     const AccessibleNode& title = bars[0]->children[0];
     EXPECT_EQ(title.role, "menu item");
     ASSERT_EQ(title.children.size(), 1u);
@@ -57,9 +57,9 @@ TEST_F(AccessibilityTest, TableWindowNamesEveryElementItsSearchFieldAndItsMenu)
         const AccessibleNode* button = tree.Find("push button", element.name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->description,
-                  std::string("Symbol ") + element.symbol + ", atomic number " + std::to_string(element.atomicNumber));
+                  std::string(element.symbol) + ", atomic number " + std::to_string(element.atomicNumber));
     }
-    EXPECT_EQ(tree.Find("push button", "Iron")->description, "Symbol Fe, atomic number 26");
+    EXPECT_EQ(tree.Find("push button", "Iron")->description, "Fe, atomic number 26");
     EXPECT_NE(tree.Find("editable text", "Search element symbol:"), nullptr);
     ExpectMenu(tree, {"About...", "--", "Quit"});
 }

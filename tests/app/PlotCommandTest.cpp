@@ -136,7 +136,7 @@ TEST_F(PlotCommandTest, ErrorsAreOneLineNamingWhatIsAcceptedAndWriteNothing)
         if (!row.line.empty())
             EXPECT_EQ(outcome.err, "orvanel: " + row.line + "\n");
         else
-            EXPECT_EQ(outcome.err, "orvanel: --log needs --plot PROPERTY; see 'orvanel --help'.\n");
+            EXPECT_EQ(outcome.err, "orvanel: --log needs --plot PROPERTY or --map WHAT; see 'orvanel --help'.\n");
         EXPECT_EQ(EntriesOf(folder), std::set<std::string>{"density.png"}) << "nothing written";
         EXPECT_TRUE(fs::is_empty(folder / "density.png"));
     }

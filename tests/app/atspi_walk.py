@@ -101,12 +101,12 @@ def inner(program):
         check("graph window", windows.get("OrvanelApp Graphs"), "frame")
 
         buttons = [node for node in nodes(app) if node.getRoleName() == "push button"
-                   and re.fullmatch(r"Symbol \S+, atomic number \d+", node.description)]
+                   and re.fullmatch(r"[A-Z][a-z]{0,2}, atomic number \d+", node.description)]
         check("element buttons with symbol and Z", len(buttons), 118)
         iron = find(app, "push button", "Iron")
-        check("Iron's button", iron and iron.description, "Symbol Fe, atomic number 26")
+        check("Iron's button", iron and iron.description, "Fe, atomic number 26")
         last = find(app, "push button", "Unnunoctium")
-        check("element 118's button", last and last.description, "Symbol Uuo, atomic number 118")
+        check("element 118's button", last and last.description, "Uuo, atomic number 118")
         check("search field", bool(find(app, "text", "Search element symbol:")), True)
         check("Lin-Log switch", bool(find(app, "check box", "Enable Lin-Log on Y axis")), True)
         table = next(window for window in app if window.name == "OrvanelApp")

@@ -1,6 +1,6 @@
 // Writes screenshots of the translator save panel, plain and with its format menu popped up,
-// and of the JPEG translator's settings: save_panel_screenshot OUTPUT_DIR writes save-panel.png,
-// save-panel-menu.png and translator-settings.png there.
+// and of the JPEG translator's settings: save_panel_screenshot OUTPUT_DIR [LANGUAGE] writes
+// save-panel.png, save-panel-menu.png and translator-settings.png there.
 #include "BApplication.h"
 #include "BMenu.h"
 #include "BMenuField.h"
@@ -11,6 +11,7 @@
 #include "KitTesting.h"
 #include "SavePanelMessages.h"
 #include "TemporaryDirectory.h"
+#include "Translation.h"
 #include "TranslationDefs.h"
 #include "TranslatorMenuItem.h"
 #include "TranslatorSavePanel.h"
@@ -39,8 +40,8 @@ void FillSampleDirectory(const fs::path& directory)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [LANGUAGE]\n", argv[0]);
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -49,6 +50,10 @@ int main(int argc, char** argv)
     const TemporaryDirectory config("config");
     setenv("XDG_CONFIG_HOME", config.String().c_str(), 1);
     KitTesting::InitToolkit();
+    if (argc == 3 && !KitTesting::UseBuildTreeLanguage(argv[2])) {
+        std::fprintf(stderr, "no catalogue for %s\n", argv[2]);
+        return 1;
+    }
     BApplication app("application/x-vnd.TZ-OrvanelScreenshot");
     const TemporaryDirectory sample("graphs");
     const fs::path directory = sample.Path();
@@ -77,7 +82,8 @@ int main(int argc, char** argv)
         KitTesting::ChooseMenuItem(item);
         panel.TranslatorSettings();
         KitTesting::ProcessEvents();
-        const std::vector<BWindow*> settings = KitTesting::WindowsTitled("Translator Settings");
+        const std::vector<BWindow*> settings =
+            KitTesting::WindowsTitled(Translate("TranslatorSavePanel", "Translator Settings"));
         settingsShown = settings.size() == 1 &&
                         KitTesting::SaveScreenshot(settings[0], (output / "translator-settings.png").string());
     }

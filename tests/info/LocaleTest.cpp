@@ -1,7 +1,9 @@
 // Numbers keep the C format under a user's locale with a decimal comma. The program runs
-// with LC_ALL=de_DE.UTF-8 from its start, as a German desktop session would start it.
+// with LC_ALL=de_DE.UTF-8 from its start, as a German desktop session would start it, and
+// so with the German catalogue.
 #include "BApplication.h"
 #include "BStringView.h"
+#include "Catalogue.h"
 #include "ElementData.h"
 #include "ElementsInfoWindow.h"
 #include "KitTesting.h"
@@ -43,14 +45,14 @@ TEST(NumbersUnderAGermanLocale, InfoWindowShowsDecimalPoints)
 {
     BApplication app("application/x-vnd.test-locale");
     auto* window = new ElementsInfoWindow(Property[25], BRect(630, 250, 950, 600), "Fe");
-    EXPECT_EQ(ValueOf(window, "Atomic mass"), "55.847 g/gmol");
-    EXPECT_EQ(ValueOf(window, "Density"), "7.86 g/ccm");
-    EXPECT_EQ(ValueOf(window, "Coherent scattering length"), "9.54e-13 cm");
-    EXPECT_EQ(ValueOf(window, "Electroneg. (Pauling)"), "1.83");
+    EXPECT_EQ(ValueOf(window, "Atommasse"), "55.847 g/mol");
+    EXPECT_EQ(ValueOf(window, "Dichte"), "7.86 g/cm³");
+    EXPECT_EQ(ValueOf(window, "Kohärente Streulänge"), "9.54e-13 cm");
+    EXPECT_EQ(ValueOf(window, "Elektroneg. (Pauling)"), "1.83");
     const auto header = FindViews<BStringView>(window);
     ASSERT_GE(header.size(), 5u);
-    EXPECT_EQ(ShownText(header[3]), "At. wt: 55.847");
-    EXPECT_EQ(ShownText(header[4]), "dens: 7.86");
+    EXPECT_EQ(ShownText(header[3]), "At.-M.: 55.847");
+    EXPECT_EQ(ShownText(header[4]), "ρ: 7.86");
     delete window;
 }
 
@@ -71,5 +73,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("LC_ALL", USER_LOCALE, 1);
     InitToolkit();
+    // As the program's start does, with the catalogues of the build tree.
+    AddBuildTreeCatalogueFolder();
+    UseLanguage();
     return RUN_ALL_TESTS();
 }

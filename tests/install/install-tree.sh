@@ -16,6 +16,7 @@ id=io.github.orvanel.Orvanel
 expected=(
   bin/orvanel
   share/orvanel/plstnd5.fnt share/orvanel/plxtnd5.fnt
+  share/orvanel/translations/orvanel_de.qm share/orvanel/translations/orvanel_fr.qm
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"

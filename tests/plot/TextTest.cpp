@@ -245,6 +245,21 @@ TEST_F(CraftedFontTest, DecodingGivesGlyphsOfTheCurrentFontAndControls)
         {"#g at the end: code 176, past the row", "A#g", {G(1, 'A'), 0}},
         {"Greek in font 2", "#fr#ga", {G(2, 152)}},
         {"bytes 128-255 are spaces", "\x80\xe9\xff", {G(1, 32), G(1, 32), G(1, 32)}},
+        // UTF-8 letters the fonts lack: base letters, then an accent over the last (-16 - accent).
+        {"\u00e9: e and an acute", "\xc3\xa9", {G(1, 'e'), -17}},
+        {"\u00c4: A and a diaeresis", "\xc3\x84", {G(1, 'A'), -20}},
+        {"\u00c5: A and a ring", "\xc3\x85", {G(1, 'A'), -21}},
+        {"\u00e7: c and a cedilla", "\xc3\xa7", {G(1, 'c'), -23}},
+        {"\u00df: ss", "\xc3\x9f", {G(1, 's'), G(1, 's')}},
+        {"\u0153: oe", "\xc5\x93", {G(1, 'o'), G(1, 'e')}},
+        {"\u00b3: a superscript 3", "\xc2\xb3", {-1, G(1, '3'), -2}},
+        {"\u2019: an apostrophe", "\xe2\x80\x99", {G(1, '\'')}},
+        {"\u03a9: the Greek capital omega", "\xce\xa9", {G(1, 128 + 23)}},
+        {"\u03b1: the Greek alpha", "\xce\xb1", {G(1, 128 + 24)}},
+        {"\u20ac, with no drawing: ?", "\xe2\x82\xac", {G(1, '?')}},
+        {"a sequence cut short: a space each", "A\xc3", {G(1, 'A'), G(1, 32)}},
+        {"an overlong form: a space each", "\xc0\xaf", {G(1, 32), G(1, 32)}},
+        {"a surrogate: a space each", "\xed\xa0\x80", {G(1, 32), G(1, 32), G(1, 32)}},
         {"control bytes are codes", "\x01\x1f", {G(1, 1), G(1, 31)}},
         {"DEL", "\x7f", {G(1, 127)}},
     };
@@ -411,6 +426,14 @@ TEST_F(CraftedFontTest, StringsStrokeEachGlyphAtItsOriginAndScale)
         {"pen up starts a new stroke", "X", {Line(102, 100, 108, 100), Line(105, 97, 105, 103)}},
         {"control byte 1 draws code 1", "\x01", {Line(102, 100, 108, 100), Line(105, 97, 105, 103)}},
         {"(64, 5) is a point", "Y", {Line(105, 100, 169, 105)}},
+        {"an acute 3 units over the glyph, which keeps its advance",
+         "\xc3\x81"
+         "B",
+         {Line(105, 100, 105, 110), Line(103, 113, 108, 118), Line(115, 100, 115, 110)}},
+        {"a cedilla under the baseline",
+         "\xc3\x87",
+         {Line(105, 100, 105, 110), Line(105, 100, 105, 98), Line(105, 98, 107, 97), Line(107, 97, 105, 95),
+          Line(105, 95, 103, 95)}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -455,6 +478,11 @@ TEST_F(CraftedFontTest, LengthIsTheFinalOriginInMillimetres)
         {"lines change nothing", "#+A#-B", 5.0},
         {"glyph number without a glyph", "#(9999)A", 2.5},
         {"backspaces can make it negative", "A#b#b", -2.5},
+        {"an accent changes nothing",
+         "\xc3\x81"
+         "B",
+         5.0},
+        {"\u00df is two glyphs", "\xc3\x9f", 5.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

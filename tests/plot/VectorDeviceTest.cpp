@@ -110,6 +110,30 @@ TEST(VectorDevice, LabelsBecomeAnInvisibleTextLayer)
     EXPECT_NE(device.PdfContent().find("(Atomic volume \\(cm3/gmol\\)) Tj"), std::string::npos) << device.PdfContent();
 }
 
+// The text font's encoding holds the letters of German and French: a translated label stays
+// searchable in the PDF; the SVG holds UTF-8 as it is.
+TEST(VectorDevice, TextLayerKeepsTheLettersOfTheTranslations)
+{
+    const struct {
+        const char* text;
+        const char* pdf;
+    } cases[] = {
+        {"Num\u00e9ro atomique", "(Num\\351ro atomique) Tj"},
+        {"W\u00e4rme \u00df \u00c5", "(W\\344rme \\337 \\305) Tj"},
+        {"d\u2019\u00e9bullition \u0153", "(d\\222\\351bullition \\234) Tj"},
+        {"\u03a9 and \u2192: no code", "(? and ?: no code) Tj"},
+    };
+    for (const auto& row : cases) {
+        VectorDevice device(100, 80, 2.0, 10);
+        device.Label(200, 300, 80, 0, 0, row.text);
+        EXPECT_NE(device.PdfContent().find(row.pdf), std::string::npos) << row.text << "\n" << device.PdfContent();
+        EXPECT_NE(device.Svg().find(row.text), std::string::npos) << row.text;
+    }
+    VectorDevice broken(100, 80, 2.0, 10);
+    broken.Label(200, 300, 80, 0, 0, "a broken \xc3 byte");
+    EXPECT_NE(broken.PdfContent().find("(a broken ? byte) Tj"), std::string::npos);
+}
+
 TEST(PlotCanvas, PlainTextDropsTheEscapesOfHowAndKeepsWhat)
 {
     const struct {

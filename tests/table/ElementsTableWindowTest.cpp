@@ -314,8 +314,20 @@ TEST_F(TableWindowTest, MenuKeysReachTheItems)
         const char* item; // highlighted in the open menu; "" when the menu is closed
     };
     const Case cases[] = {
-        {26, "F10", "About..."},  {26, "Alt+F", "About..."},       {0, "F10", "About..."}, {0, "Alt+F", "About..."},
-        {26, "F10 Down", "Quit"}, {26, "F10 Down Up", "About..."}, {26, "F10 Esc", ""},
+        {26, "F10", "About..."},
+        {26, "Alt+F", "About..."},
+        {0, "F10", "About..."},
+        {0, "Alt+F", "About..."},
+        {26, "F10 Down", "Quit"},
+        {26, "F10 Down Up", "About..."},
+        {26, "F10 Esc", ""},
+        // The View menu after File: Alt+V, and Left and Right between the two titles.
+        {26, "Alt+V", "Periodic Map"},
+        {0, "Alt+V", "Periodic Map"},
+        {26, "F10 Right", "Periodic Map"},
+        {26, "F10 Right Left", "About..."},
+        {26, "Alt+V Right", "About..."},
+        {26, "F10 Left", "Periodic Map"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + (c.from == 0 ? " from the search field" : ""));
