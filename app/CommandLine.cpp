@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,8 @@ struct Request {
     PlotOptions plot;
     // The first option that only means something with --plot, for the error without it.
     const char* plotOption = nullptr;
+    // The toolkit's options, for the windows.
+    std::vector<std::string> toolkit;
 };
 
 struct Option {
@@ -64,6 +67,52 @@ const Option OPTIONS[] = {
      [](Request& request, const char*) { request.listFormats = true; }},
 };
 
+// The toolkit's standard options, which it reads itself when the windows start; each may
+// also be written with two dashes, and one with a value as -name=value.
+struct ToolkitOption {
+    const char* name;
+    const char* valueName; // null for none
+    const char* description;
+};
+
+const ToolkitOption TOOLKIT_OPTIONS[] = {
+    {"-platform", "NAME", "the window system: xcb (X11), wayland, or offscreen for none"},
+    {"-platformtheme", "THEME", "the desktop theme to follow, such as qt6ct"},
+    {"-platformpluginpath", "FOLDER", "a folder of further window-system plug-ins"},
+    {"-plugin", "PLUGIN", "load an input plug-in, such as a touch device's"},
+    {"-display", "DISPLAY", "the X server to show the windows on (xcb)"},
+    {"-name", "NAME", "the X11 resource name of the windows (xcb)"},
+    {"-style", "STYLE", "the widget style, such as Fusion or Windows"},
+    {"-stylesheet", "FILE", "a style sheet for the controls"},
+    {"-reverse", nullptr, "lay the windows out from right to left"},
+    {"-qwindowgeometry", "GEOMETRY", "the first window's size and place, such as 640x300+0+0"},
+    {"-geometry", "GEOMETRY", "the same (xcb)"},
+    {"-qwindowtitle", "TITLE", "the first window's title"},
+    {"-qwindowicon", "FILE", "the windows' icon"},
+    {"-session", "SESSION", "the session to restore, as a session manager passes it"},
+    {"-widgetcount", nullptr, "print the number of controls made, at the end"},
+};
+
+// The toolkit option that argument is, with its value inline (-style=Fusion) if it has one.
+const ToolkitOption* FindToolkitOption(const char* argument, const char** inlineValue)
+{
+    const char* name = std::strncmp(argument, "--", 2) == 0 ? argument + 1 : argument;
+    for (const ToolkitOption& option : TOOLKIT_OPTIONS) {
+        const size_t length = std::strlen(option.name);
+        if (std::strncmp(name, option.name, length) != 0)
+            continue;
+        if (name[length] == '\0') {
+            *inlineValue = nullptr;
+            return &option;
+        }
+        if (name[length] == '=' && option.valueName != nullptr) {
+            *inlineValue = name + length + 1;
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 const Option* FindOption(const char* name)
 {
     for (const Option& option : OPTIONS) {
@@ -91,7 +140,15 @@ void PrintHelp()
         std::string left = option.name;
         if (option.valueName != nullptr)
             left += std::string(" ") + option.valueName;
-        std::printf("  %-20s %s\n", left.c_str(), option.description);
+        std::printf("  %-26s %s\n", left.c_str(), option.description);
+    }
+    std::printf("\n"
+                "Options of the toolkit (Qt), for the windows:\n");
+    for (const ToolkitOption& option : TOOLKIT_OPTIONS) {
+        std::string left = option.name;
+        if (option.valueName != nullptr)
+            left += std::string(" ") + option.valueName;
+        std::printf("  %-26s %s\n", left.c_str(), option.description);
     }
     std::printf("\n"
                 "With --plot it writes the graph as the graph window saves it, with --map the\n"
@@ -123,10 +180,20 @@ int StandardOutputStatus(int status)
 
 } // namespace
 
-std::optional<int> RunCommandLine(int argc, char** argv)
+std::optional<int> RunCommandLine(int argc, char** argv, std::vector<std::string>* toolkitArguments)
 {
     Request request;
     for (int i = 1; i < argc; ++i) {
+        const char* inlineValue = nullptr;
+        if (const ToolkitOption* option = FindToolkitOption(argv[i], &inlineValue)) {
+            request.toolkit.push_back(argv[i]);
+            if (option->valueName != nullptr && inlineValue == nullptr) {
+                if (i + 1 >= argc)
+                    return UsageError(std::string(argv[i]) + " needs " + option->valueName);
+                request.toolkit.push_back(argv[++i]);
+            }
+            continue;
+        }
         const Option* option = FindOption(argv[i]);
         if (option == nullptr) {
             const bool looksLikeOption = argv[i][0] == '-' && argv[i][1] != '\0';
@@ -169,5 +236,7 @@ std::optional<int> RunCommandLine(int argc, char** argv)
         return RunPlot(request.plot);
     if (request.plotOption != nullptr)
         return UsageError(std::string(request.plotOption) + " needs --plot PROPERTY or --map WHAT");
+    if (toolkitArguments != nullptr)
+        *toolkitArguments = request.toolkit;
     return std::nullopt;
 }

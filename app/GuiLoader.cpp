@@ -43,11 +43,17 @@ void* Library()
 
 } // namespace
 
-int RunGui(const char* program)
+int RunGui(const char* program, const std::vector<std::string>& toolkitArguments)
 {
     void* library = Library();
-    auto* run = library ? reinterpret_cast<int (*)(const char*)>(::dlsym(library, "OrvanelGuiMain")) : nullptr;
-    return run != nullptr ? run(program) : 2;
+    using Entry = int (*)(const char*, int, const char* const*);
+    auto* run = library ? reinterpret_cast<Entry>(::dlsym(library, "OrvanelGuiMain")) : nullptr;
+    if (run == nullptr)
+        return 2;
+    std::vector<const char*> arguments;
+    for (const std::string& argument : toolkitArguments)
+        arguments.push_back(argument.c_str());
+    return run(program, int(arguments.size()), arguments.data());
 }
 
 const TranslatorWriters* LoadToolkitTranslators()

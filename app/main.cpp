@@ -6,6 +6,8 @@
 #include "OutputFormats.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // The program is what gets installed, so it holds no path of the build tree: it finds its
 // fonts relative to itself, in the build tree as well as where it is installed.
@@ -16,7 +18,8 @@ int main(int argc, char** argv)
     // JPEG, WebP and the other bitmap formats are the toolkit's translators.
     SetTranslatorLoader(LoadToolkitTranslators);
     // Before any toolkit object: --help, --version and --plot work without a display.
-    if (std::optional<int> status = RunCommandLine(argc, argv))
+    std::vector<std::string> toolkitArguments;
+    if (std::optional<int> status = RunCommandLine(argc, argv, &toolkitArguments))
         return *status;
-    return RunGui(argv[0]);
+    return RunGui(argv[0], toolkitArguments);
 }

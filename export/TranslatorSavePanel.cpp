@@ -14,11 +14,13 @@
 #include "BWindow.h"
 #include "ImageExport.h"
 #include "SavePanelMessages.h"
+#include "SettingsFile.h"
 #include "StatusText.h"
 #include "Translation.h"
 #include "TranslatorMenuItem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -42,6 +44,47 @@ constexpr BPoint SETTINGS_WINDOW_PLACE(100, 100);
 
 // The scale chosen last, for every panel while the program runs.
 int32 chosenScale = 1;
+
+// Keys of the settings file.
+constexpr const char* FOLDER_KEY = "save-panel/folder";
+constexpr const char* FORMAT_KEY = "save-panel/format";
+constexpr const char* SCALE_KEY = "save-panel/scale";
+
+// A format's name in the settings file: its type code in lower case, "png" for 'PNG '.
+std::string FormatKey(uint32 type)
+{
+    std::string key;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = char((type >> shift) & 0xff);
+        if (c != ' ')
+            key += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return key;
+}
+
+// The key of a translator's option: "formats/jpeg/quality".
+std::string OptionKey(uint32 type, const char* field) { return "formats/" + FormatKey(type) + "/" + field; }
+
+// Calls visit(id, type) for each translator of the roster with the type of the format it is
+// listed with.
+template <class Visit>
+void ForEachTranslator(Visit visit)
+{
+    BTranslatorRoster* roster = BTranslatorRoster::Default();
+    translator_id* translators = nullptr;
+    int32 count = 0;
+    if (roster->GetAllTranslators(&translators, &count) != B_OK)
+        return;
+    for (int32 i = 0; i < count; ++i) {
+        const translation_format* formats = nullptr;
+        int32 formatCount = 0;
+        if (roster->GetOutputFormats(translators[i], &formats, &formatCount) != B_OK)
+            continue;
+        if (const translation_format* format = TranslatorSavePanel::MenuFormat(formats, formatCount))
+            visit(translators[i], format->type);
+    }
+    delete[] translators;
+}
 
 // The settings window; it tells the panel when it goes, whether it or the panel goes first.
 class SettingsWindow : public BWindow {
@@ -70,8 +113,12 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
                                          BRefFilter* filter, bool modal, bool hideWhenDone)
     : BFilePanel(B_SAVE_PANEL, target, startDirectory, nodeFlavors, allowMultipleSelection, message, filter, modal,
                  hideWhenDone),
-      BHandler(name)
+      BHandler(name), settings(std::make_unique<SettingsFile>(SETTINGS_FILE))
 {
+    if (!settings->ReadWhole())
+        std::fprintf(stderr, "orvanel: cannot read the settings in %s; the next save replaces them\n",
+                     settings->Path().c_str());
+    TakeScaleFromSettings();
     BWindow* window = Window();
     if (window == nullptr || !window->Lock())
         return;
@@ -139,6 +186,7 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
 
     // The base holds the message given to the constructor by now.
     saveWhat = Message()->what;
+    TakeChoicesFromSettings();
     FormatChosen();
 
     const BRect bounds = window->Bounds();
@@ -228,6 +276,69 @@ void TranslatorSavePanel::FormatChosen()
 }
 
 int32 TranslatorSavePanel::Scale() const { return chosenScale; }
+
+void TranslatorSavePanel::TakeScaleFromSettings()
+{
+    const int32 scale = settings->Int32(SCALE_KEY, 0);
+    if (scale >= 1 && scale <= LARGEST_SCALE)
+        chosenScale = scale;
+}
+
+// Every choice is taken only as far as it still makes sense: a folder that exists, a format
+// and a translator that are installed, a value within its option's range.
+void TranslatorSavePanel::TakeChoicesFromSettings()
+{
+    const std::string folder = settings->String(FOLDER_KEY);
+    if (!folder.empty())
+        SetPanelDirectory(folder.c_str());
+    const std::string format = settings->String(FORMAT_KEY);
+    const auto isKept = [&](BMenuItem* item) {
+        auto* listed = dynamic_cast<TranslatorMenuItem*>(item);
+        return listed != nullptr && FormatKey(listed->translatorFormat) == format;
+    };
+    for (int32 i = 0; formatMenu != nullptr && i < formatMenu->CountItems(); ++i) {
+        if (isKept(formatMenu->ItemAt(i))) {
+            for (int32 j = 0; j < formatMenu->CountItems(); ++j)
+                formatMenu->ItemAt(j)->SetMarked(j == i);
+            break;
+        }
+    }
+    BTranslatorRoster* roster = BTranslatorRoster::Default();
+    ForEachTranslator([&](translator_id id, uint32 type) {
+        const char* field = nullptr;
+        int32 value = 0;
+        if (roster->GetOption(id, &field, &value) == B_OK)
+            roster->SetOption(id, settings->Int32(OptionKey(type, field).c_str(), value));
+    });
+}
+
+void TranslatorSavePanel::SendMessage(const BMessenger* target, BMessage* message)
+{
+    // The save goes first: whatever becomes of the settings, it is not held up.
+    BFilePanel::SendMessage(target, message);
+    if (message != nullptr)
+        KeepChoices(*message);
+}
+
+void TranslatorSavePanel::KeepChoices(const BMessage& confirmation)
+{
+    entry_ref folder;
+    if (confirmation.FindRef("directory", &folder) == B_OK)
+        settings->SetString(FOLDER_KEY, folder.Path());
+    if (const TranslatorMenuItem* item = GetCurrentMenuItem())
+        settings->SetString(FORMAT_KEY, FormatKey(item->translatorFormat));
+    settings->SetInt32(SCALE_KEY, Scale());
+    BTranslatorRoster* roster = BTranslatorRoster::Default();
+    ForEachTranslator([&](translator_id id, uint32 type) {
+        const char* field = nullptr;
+        int32 value = 0;
+        if (roster->GetOption(id, &field, &value) == B_OK)
+            settings->SetInt32(OptionKey(type, field).c_str(), value);
+    });
+    if (const status_t status = settings->Save(); status != B_OK)
+        std::fprintf(stderr, "orvanel: cannot save the settings in %s: %s\n", settings->Path().c_str(),
+                     StatusText(status).c_str());
+}
 
 void TranslatorSavePanel::TranslatorSettings()
 {

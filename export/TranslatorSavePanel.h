@@ -10,6 +10,7 @@
 class BButton;
 class BMenuField;
 class BPopUpMenu;
+class SettingsFile;
 class BWindow;
 class TranslatorMenuItem;
 
@@ -35,13 +36,25 @@ public:
     // The chosen scale, 1 to 4; the choice holds while the program runs.
     int32 Scale() const;
 
+    // The file that keeps, between runs, the folder, format, scale and format settings of the
+    // last save: read when the panel is made, written when a save is confirmed.
+    static constexpr const char* SETTINGS_FILE = "orvanel/orvanel.conf";
+
     // The format a translator is listed with: its first bitmap-group format other than the raw
     // bitmap format itself, or null.
     static const translation_format* MenuFormat(const translation_format* formats, int32 count);
 
+protected:
+    // Sends the confirmation, then keeps its choices in the settings file.
+    void SendMessage(const BMessenger* target, BMessage* message) override;
+
 private:
     // Makes the panel's message carry the chosen format.
     void FormatChosen();
+    // The choices of the settings file: before the menus are built, and after.
+    void TakeScaleFromSettings();
+    void TakeChoicesFromSettings();
+    void KeepChoices(const BMessage& confirmation);
 
     // The settings window opened last while it is open; the window clears it when it goes.
     std::shared_ptr<BWindow*> settingsWindow = std::make_shared<BWindow*>(nullptr);
@@ -51,4 +64,5 @@ private:
     BMenuField* scaleField = nullptr;
     BButton* settingsButton = nullptr;
     uint32 saveWhat = B_SAVE_REQUESTED;
+    std::unique_ptr<SettingsFile> settings;
 };

@@ -229,6 +229,14 @@ std::string RowSource(const PropertyRow& row, const ElementData& e)
     return row.field == ElementField::LatticeType ? LatticeSource(e) : SourceText(e, row.field);
 }
 
+// What a screen reader says about a value: its source as the tooltip shows it, or nothing
+// where none is recorded (the table's own text says so). The tooltip says that much to a
+// sighted user; read for every row it would only repeat.
+std::string SpokenSource(const std::string& recorded, const std::string& shown)
+{
+    return recorded.find("source not recorded") == std::string::npos ? shown : std::string();
+}
+
 struct PropertyGroup {
     const char* title;
     std::vector<PropertyRow> rows;
@@ -306,13 +314,24 @@ const std::vector<PropertyGroup>& PropertyGroups()
     return groups;
 }
 
-// A header text with its value's source as the tooltip.
+// A header text with its value's source as the tooltip. The names, the symbol and the atomic
+// number say what the element is; a screen reader gives a source only for the other values.
 BStringView* AddText(BView* parent, BRect frame, const std::string& text, const ElementData& e, ElementField field)
 {
     auto* view = new BStringView(frame, nullptr, text.c_str(), FOLLOW_LEFT_TOP, B_WILL_DRAW);
     view->SetToolTip(SourceText(e, field).c_str());
+    const bool identity = field == ElementField::Name || field == ElementField::GermanName ||
+                          field == ElementField::Symbol || field == ElementField::AtomicNumber;
+    if (!identity)
+        view->SetAccessibleDescription(SpokenSource(ValueSource(e, field), SourceText(e, field)).c_str());
     parent->AddChild(view);
     return view;
+}
+
+// A bare number or symbol of the symbol box, which the box's layout explains to the eye.
+void NameForScreenReader(BStringView* view, const char* what, const std::string& text)
+{
+    view->SetAccessibleName((std::string(what) + ": " + text).c_str());
 }
 } // namespace
 
@@ -337,10 +356,15 @@ void ElementsInfoWindow::BuildHeader(BView* top)
     box->SetViewColor(SYMBOL_BOX_COLOR);
     top->AddChild(box);
     // Mass number above atomic number, left of the symbol, as in isotope notation.
-    AddText(box, BRect(2, 2, 22, 15), IntText(e.massNumber), e, ElementField::MassNumber)->SetAlignment(B_ALIGN_RIGHT);
-    AddText(box, BRect(2, 17, 22, 30), IntText(e.atomicNumber), e, ElementField::AtomicNumber)
-        ->SetAlignment(B_ALIGN_RIGHT);
+    BStringView* massNumber = AddText(box, BRect(2, 2, 22, 15), IntText(e.massNumber), e, ElementField::MassNumber);
+    massNumber->SetAlignment(B_ALIGN_RIGHT);
+    NameForScreenReader(massNumber, "Mass number", IntText(e.massNumber));
+    BStringView* atomicNumber =
+        AddText(box, BRect(2, 17, 22, 30), IntText(e.atomicNumber), e, ElementField::AtomicNumber);
+    atomicNumber->SetAlignment(B_ALIGN_RIGHT);
+    NameForScreenReader(atomicNumber, "Atomic number", IntText(e.atomicNumber));
     BStringView* symbol = AddText(box, BRect(24, 7, 54, 25), e.symbol, e, ElementField::Symbol);
+    NameForScreenReader(symbol, "Symbol", e.symbol);
     bold.SetSize(SYMBOL_FONT_SIZE);
     symbol->SetFont(&bold);
     AddText(box, BRect(2, 30, 85, 45), HeaderValue(TRANSLATE_MARK("ElementsInfoWindow", "At. wt:"), e.atomicMass, "%g"),
@@ -383,6 +407,8 @@ void ElementsInfoWindow::BuildPropertyList(BView* top)
                                           ValueInLanguage(row->text(*element)).c_str());
             item->SetToolTip(RowSource(*row, *element).c_str());
             item->SetKind(Translate("ValueSource", ValueKindName(ValueKindOf(*element, row->field))));
+            item->SetAccessibleDescription(
+                SpokenSource(ValueSource(*element, row->field), RowSource(*row, *element)).c_str());
             list->AddUnder(item, heading);
         }
     }

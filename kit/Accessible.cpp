@@ -2,6 +2,7 @@
 #include "KitPrivate.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QWidget>
 
 namespace {
@@ -9,6 +10,9 @@ QAccessibleInterface* KitAccessible(const QString&, QObject* object)
 {
     if (auto* source = dynamic_cast<AccessibleSource*>(object))
         return source->MakeAccessible();
+    // A window is a frame titled as it is, not a plain area.
+    if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && WindowOfWidget(widget) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "KitPrivate.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <clocale>
@@ -15,10 +16,17 @@
 BApplication* be_app = nullptr;
 
 namespace {
-int toolkitArgc = 1;
-char toolkitName[] = "orvanel";
-char* toolkitArgv[] = {toolkitName, nullptr};
+// The toolkit keeps the argument list for as long as it runs.
+std::vector<std::string> toolkitArguments = {"orvanel"};
+std::vector<char*> toolkitArgv;
+int toolkitArgc = 0;
 } // namespace
+
+void BApplication::SetToolkitArguments(const std::vector<std::string>& arguments)
+{
+    toolkitArguments.resize(1);
+    toolkitArguments.insert(toolkitArguments.end(), arguments.begin(), arguments.end());
+}
 
 QApplication* CreateToolkitApplication(int& argc, char** argv)
 {
@@ -38,7 +46,12 @@ BApplication::BApplication(const char* signature)
 {
     // The program's start: the texts and the toolkit's dialogs take the user's language.
     if (qApp == nullptr) {
-        toolkit->ownApplication.reset(CreateToolkitApplication(toolkitArgc, toolkitArgv));
+        toolkitArgv.clear();
+        for (std::string& argument : toolkitArguments)
+            toolkitArgv.push_back(argument.data());
+        toolkitArgv.push_back(nullptr);
+        toolkitArgc = int(toolkitArguments.size());
+        toolkit->ownApplication.reset(CreateToolkitApplication(toolkitArgc, toolkitArgv.data()));
         UseLanguage();
     }
     QApplication::setFont(ToolkitFont(*be_plain_font));
@@ -46,6 +59,8 @@ BApplication::BApplication(const char* signature)
     SetToolkitAlertRunner(RunToolkitAlert);
     be_app = this;
 }
+
+void BApplication::SetDesktopEntryId(const char* id) { QGuiApplication::setDesktopFileName(ToQString(id)); }
 
 BApplication::~BApplication()
 {

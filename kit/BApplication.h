@@ -4,6 +4,7 @@
 #include "BLooper.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class BWindow;
@@ -27,6 +28,13 @@ public:
     void DispatchMessage(BMessage* message, BHandler* handler) override;
 
     const char* Signature() const { return signature.c_str(); }
+    // The id of the program's desktop entry (its file name without ".desktop"), by which the
+    // desktop and its portals know the windows' program, its name and its icon; on Wayland the
+    // windows' application id. Set before the application object is made.
+    static void SetDesktopEntryId(const char* id);
+    // Options for the toolkit itself, as a command line gives them ("-platform", "offscreen",
+    // "-reverse"): read when the first application object makes the toolkit.
+    static void SetToolkitArguments(const std::vector<std::string>& arguments);
     int32 CountWindows() const { return int32(windows.size()); }
     BWindow* WindowAt(int32 index) const;
     bool HasWindow(const BWindow* window) const;

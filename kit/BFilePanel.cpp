@@ -610,6 +610,20 @@ void BFilePanel::Show()
     impl->window->Activate();
 }
 
+bool BFilePanel::SetPanelDirectory(const char* path)
+{
+    if (impl->dialog == nullptr || path == nullptr || !QFileInfo(ToQString(path)).isDir())
+        return false;
+    impl->dialog->setDirectory(ToQString(path));
+    return true;
+}
+
+void BFilePanel::GetPanelDirectory(entry_ref* ref) const
+{
+    if (ref != nullptr && impl->dialog != nullptr)
+        *ref = entry_ref(ToStd(impl->dialog->directory().absolutePath()).c_str());
+}
+
 void BFilePanel::SetUnusable() { impl->usable = false; }
 
 void BFilePanel::Hide()

@@ -70,6 +70,9 @@ public:
     // The message the panel sends, before it adds its fields.
     const BMessage* Message() const;
     void SetSaveText(const char* text);
+    // The folder the panel shows. A path that is not a folder changes nothing and gives false.
+    bool SetPanelDirectory(const char* path);
+    void GetPanelDirectory(entry_ref* ref) const;
 
     // Adds view to the background view, in slot of the panel's layout. The view keeps the
     // height of its frame, and its width too unless its resizing mode follows both left and

@@ -31,6 +31,9 @@ public:
     // What assistive technology reads for the row: its name, and a value beside it.
     virtual std::string AccessibleName() const { return {}; }
     virtual std::string AccessibleValue() const { return {}; }
+    // And what it says about the row; empty for nothing (the tooltip is not read for it).
+    void SetAccessibleDescription(const char* text) { accessibleDescription = text ? text : ""; }
+    const std::string& AccessibleDescription() const { return accessibleDescription; }
 
     // Selection is the list's business: it marks its rows and repaints them.
     bool IsSelected() const { return selected; }
@@ -59,4 +62,5 @@ private:
     bool selected = false;
     bool enabled = true;
     BString toolTip;
+    std::string accessibleDescription;
 };

@@ -26,7 +26,7 @@ constexpr float CONTEXT_KEY_INSET = 40;
 
 // Paints the rows scrolled by the list's position and passes the input on to the list.
 struct BListView::ListWidget : QWidget, AccessibleSource {
-    explicit ListWidget(BListView* list) : list(list) {}
+    explicit ListWidget(BListView* list) : list(list) { setProperty(OWN_TOOLTIPS_PROPERTY, true); }
 
     void paintEvent(QPaintEvent* event) override { ViewPainting::Paint(list, this, event, list->ScrollPosition()); }
     void mousePressEvent(QMouseEvent* event) override
@@ -116,10 +116,15 @@ public:
     {
         if (!isValid())
             return {};
+        // A screen reader reads a row's name, not its value: the name carries both.
+        const std::string name = item->AccessibleName();
+        const std::string value = item->AccessibleValue();
         if (t == QAccessible::Name)
-            return QString::fromStdString(item->AccessibleName());
+            return QString::fromStdString(value.empty() ? name : name + ": " + value);
         if (t == QAccessible::Value)
-            return QString::fromStdString(item->AccessibleValue());
+            return QString::fromStdString(value);
+        if (t == QAccessible::Description)
+            return QString::fromStdString(item->AccessibleDescription());
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}

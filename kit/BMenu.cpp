@@ -18,6 +18,11 @@ QMenu* MenuWidget(const BMenu* menu) { return menu->widget; }
 BMenu::BMenu(const char* name, menu_layout) : name(name ? name : ""), widget(new QMenu)
 {
     widget->setTitle(ToQString(this->name.c_str()));
+    // A pop-up is a window of its own, which inherits nothing from the view it opens from.
+    QObject::connect(widget, &QMenu::aboutToShow, widget, [this] {
+        if (const BView* opener = Owner())
+            TakeLookOf(widget, WidgetOf(opener));
+    });
 }
 
 BMenu::~BMenu()

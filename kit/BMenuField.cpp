@@ -4,11 +4,14 @@
 #include "BMenu.h"
 #include "KitPrivate.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -16,7 +19,10 @@ namespace {
 QPushButton* ButtonOf(const LabelledWidgets* widgets) { return static_cast<QPushButton*>(widgets->control); }
 
 // Enter pops the menu up, as Space does.
-class MenuButton : public QPushButton {
+class MenuButton : public QPushButton, public AccessibleSource {
+public:
+    QAccessibleInterface* MakeAccessible() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -27,6 +33,45 @@ protected:
             QPushButton::keyPressEvent(event);
     }
 };
+// To assistive technology: a menu button whose one child is its menu, so that its items can
+// be read and chosen without popping it up. Its action pops the menu up once the request is
+// answered, as the menu's own loop would hold the answer back until the menu closes.
+class MenuButtonAccessible : public QAccessibleWidget {
+public:
+    explicit MenuButtonAccessible(MenuButton* button) : QAccessibleWidget(button, QAccessible::ButtonMenu) {}
+
+    int childCount() const override { return Menu() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && Menu() != nullptr ? QAccessible::queryAccessibleInterface(Menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child != nullptr && child->object() == Menu() && Menu() != nullptr ? 0 : -1;
+    }
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action != QAccessibleActionInterface::showMenuAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        QPointer<QPushButton> button = Button();
+        QTimer::singleShot(0, button, [button] {
+            if (button != nullptr && button->isEnabled())
+                button->showMenu();
+        });
+    }
+
+private:
+    QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
+    QMenu* Menu() const { return Button()->menu(); }
+};
+
+QAccessibleInterface* MenuButton::MakeAccessible() { return new MenuButtonAccessible(this); }
 } // namespace
 
 BMenuField::BMenuField(BRect frame, const char* name, const char* label, BMenu* menu, uint32 resizingMode, uint32 flags)
@@ -83,6 +128,8 @@ void BMenuField::MenuLabelChanged()
     const QString shown = button->fontMetrics().elidedText(full, Qt::ElideRight, std::max(room, 0));
     button->setText(shown);
     button->setToolTip(shown == full ? QString() : full);
+    // Read as the label with the choice it shows, as a sighted user reads them.
+    button->setAccessibleName(widgets->label->text() + ' ' + full);
 }
 
 void BMenuField::SetEnabled(bool enabled) { widgets->box->setEnabled(enabled); }

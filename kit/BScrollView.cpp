@@ -5,6 +5,7 @@
 #include "BListView.h"
 #include "KitPrivate.h"
 
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QPainter>
 #include <QPointer>
@@ -27,10 +28,13 @@ float BorderWidth(border_style border)
     return 0;
 }
 
-// The border shows the focus mark while the target has the keyboard focus.
-class ScrollFrame : public QFrame {
+// The border shows the focus mark while the target has the keyboard focus. To assistive
+// technology it is a pane around the target, not a frame, which is what windows are.
+class ScrollFrame : public QFrame, public AccessibleSource {
 public:
     QPointer<QWidget> target;
+
+    QAccessibleInterface* MakeAccessible() override { return new QAccessibleWidget(this, QAccessible::Pane); }
 
 protected:
     void paintEvent(QPaintEvent* event) override

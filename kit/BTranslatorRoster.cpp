@@ -381,6 +381,29 @@ status_t BTranslatorRoster::MakeConfigurationView(translator_id id, BMessage*, B
     return B_OK;
 }
 
+status_t BTranslatorRoster::GetOption(translator_id id, const char** field, int32* value) const
+{
+    const Translator* translator = Find(id);
+    if (translator == nullptr)
+        return B_NO_TRANSLATOR;
+    if (translator->kind->setting == Setting::None)
+        return B_NOT_ALLOWED;
+    *field = translator->kind->option.field;
+    *value = translator->SettingValue(nullptr);
+    return B_OK;
+}
+
+status_t BTranslatorRoster::SetOption(translator_id id, int32 value)
+{
+    Translator* translator = Find(id);
+    if (translator == nullptr)
+        return B_NO_TRANSLATOR;
+    if (translator->kind->setting == Setting::None)
+        return B_NOT_ALLOWED;
+    const translator_option& option = translator->kind->option;
+    return translator->settings.ReplaceInt32(option.field, std::clamp(value, option.minValue, option.maxValue));
+}
+
 status_t BTranslatorRoster::Translate(translator_id id, BPositionIO* source, BMessage* ioExtension,
                                       BPositionIO* destination, uint32 wantOutputType)
 {

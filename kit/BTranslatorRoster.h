@@ -31,6 +31,11 @@ public:
     // Whether the translator has options of its own, that is a configuration view.
     bool HasConfiguration(translator_id id) const;
     status_t MakeConfigurationView(translator_id id, BMessage* ioExtension, BView** outView, BRect* outExtent);
+    // The translator's one option (its settings field, "quality" or "compression") and the
+    // value its next encodings take; B_NOT_ALLOWED for a translator without options.
+    status_t GetOption(translator_id id, const char** field, int32* value) const;
+    // Sets that value, kept within the option's range.
+    status_t SetOption(translator_id id, int32 value);
 
     // Reads a bitmap in the raw bitmap format from source and writes it to destination in
     // wantOutputType: the translator's own format, or the raw format again. Settings fields in

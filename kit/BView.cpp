@@ -117,7 +117,8 @@ void ViewPainting::Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoin
 namespace {
 class ViewWidget : public QWidget {
 public:
-    explicit ViewWidget(BView* view) : view(view) {}
+    // It shows the view's tooltips itself, at the pointer (ToolTipFor).
+    explicit ViewWidget(BView* view) : view(view) { setProperty(OWN_TOOLTIPS_PROPERTY, true); }
 
 protected:
     void paintEvent(QPaintEvent* event) override { ViewPainting::Paint(view, this, event); }
@@ -293,13 +294,32 @@ void BView::ShowToolTip(const char* text, BPoint where)
     QToolTip::showText(shown->mapToGlobal(local), ToQString(text), shown);
 }
 
+namespace {
+// Shows a view's tooltip. The toolkit would read a widget's own tooltip to assistive
+// technology as its description, where the view's description belongs.
+struct ToolTipShower : QObject {
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto* widget = static_cast<QWidget*>(receiver);
+        const BView* view = ViewOfWidget(widget);
+        if (view == nullptr || view->ToolTip()[0] == '\0' || widget->property(OWN_TOOLTIPS_PROPERTY).toBool())
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToQString(view->ToolTip()), widget);
+        return true;
+    }
+};
+} // namespace
+
 void BView::SetToolTip(const char* text)
 {
     const std::string newText = text ? text : "";
     if (newText == toolTip)
         return;
     toolTip = newText;
-    Widget()->setToolTip(ToQString(text));
+    static ToolTipShower shower;
+    Widget()->installEventFilter(&shower);
 }
 
 // Kept until the view has a widget: a plot drawn without a display makes none.

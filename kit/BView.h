@@ -66,7 +66,7 @@ public:
     virtual std::string ToolTipFor(BPoint where, BRect* area) const;
     // Shows text as a tooltip at where now, as a resting pointer would; "" hides it.
     void ShowToolTip(const char* text, BPoint where);
-    // What assistive technology reads for the view.
+    // What assistive technology reads for the view; the tooltip is not its description.
     void SetAccessibleName(const char* name);
     void SetAccessibleDescription(const char* description);
 

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,6 +48,23 @@ struct BWindow::FrameWidget : QWidget {
 };
 
 QWidget* WindowWidget(const BWindow* window) { return window->frameWidget.get(); }
+
+void KeepOwnLook(QWidget* window)
+{
+    window->setPalette(window->style()->standardPalette());
+    window->setFont(ToolkitFont(*be_plain_font));
+}
+
+void TakeLookOf(QWidget* popUp, const QWidget* opener)
+{
+    // Every role and property is set, also those the opener only inherits.
+    QPalette palette = opener->palette();
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    QFont font = opener->font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    popUp->setPalette(palette);
+    popUp->setFont(font);
+}
 
 BWindow* WindowOfWidget(const QWidget* widget)
 {
@@ -190,6 +208,7 @@ void BWindow::Build(BRect frame, bool closable, bool zoomable, bool resizable)
         hints |= Qt::WindowMaximizeButtonHint;
     frameWidget->setWindowFlags(hints);
     frameWidget->setWindowTitle(ToQString(title.c_str()));
+    KeepOwnLook(frameWidget.get());
     frameWidget->setGeometry(ToQRect(frame));
     if (!resizable)
         frameWidget->setFixedSize(ToQRect(frame).size());

@@ -25,6 +25,13 @@ class QApplication;
 
 QFont ToolkitFont(const BFont& font);
 
+// Gives a window of the program the style's own palette and the plain font, which its views
+// inherit: the view colours were chosen with the style's texts and controls, so a desktop
+// theme may not replace only the texts (white on light grey) or only the fonts.
+void KeepOwnLook(QWidget* window);
+// Gives a pop-up the look of the widget it opens from.
+void TakeLookOf(QWidget* popUp, const QWidget* opener);
+
 // Creates the toolkit's application object. The toolkit sets the C library to the user's
 // locale; numbers are then put back to the C format, so "%g" writes "7.86" in any language.
 QApplication* CreateToolkitApplication(int& argc, char** argv);
@@ -46,6 +53,8 @@ inline QString ToQString(const char* text) { return QString::fromUtf8(text ? tex
 
 // Set on an alert's box: input to it passes even though its parent window is blocked.
 constexpr const char* ALERT_BOX_PROPERTY = "kitAlertBox";
+// Set on a widget that shows the tooltips of its parts itself (a list's rows).
+constexpr const char* OWN_TOOLTIPS_PROPERTY = "kitOwnToolTips";
 
 // A label and a control side by side in one box widget, which owns both: the make-up that
 // the menu field and the text control share.

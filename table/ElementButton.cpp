@@ -38,8 +38,9 @@ void ElementButton::Describe(const ElementData& element)
 {
     SetToolTip(ToolTipText(element).c_str());
     SetAccessibleName(element.name);
+    // The symbol that the search asks for, beside the name the button is read by.
     const std::string description = FormatText(Translate("ElementButton", "%1, atomic number %2"),
-                                               {element.name, std::to_string(element.atomicNumber)});
+                                               {element.symbol, std::to_string(element.atomicNumber)});
     SetAccessibleDescription(description.c_str());
 }
 

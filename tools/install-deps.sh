@@ -9,7 +9,7 @@ set -euo pipefail
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
-  qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-image-formats-plugins zlib1g-dev libpng-dev
+  qt6-base-dev libxcb1-dev qt6-wayland qt6-image-formats-plugins zlib1g-dev libpng-dev
   hershey-fonts-data fonts-dejavu-core fonts-dejavu-extra
 )
 TEST_PACKAGES=(
@@ -18,6 +18,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db
   xvfb xauth openbox xdotool x11-utils
+  dbus at-spi2-core python3-pyatspi weston
   librsvg2-bin poppler-utils qpdf libxml2-utils
   locales
   # the references that the element table is compared with

@@ -11,11 +11,14 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target screenshots
 mkdir -p "$root/docs"
+# The windows as they first come up, whatever the settings of whoever takes the screenshots.
+config=$(mktemp -d)
+languages=$(mktemp -d)
+trap 'rm -rf "$config" "$languages"' EXIT
+export XDG_CONFIG_HOME="$config"
 QT_QPA_PLATFORM=offscreen "$build/tools/screenshots" "$root/docs"
 
 # A few of the windows in German and French, for the README's languages section.
-languages=$(mktemp -d)
-trap 'rm -rf "$languages"' EXIT
 for language in de fr; do
   mkdir -p "$languages/$language"
   QT_QPA_PLATFORM=offscreen "$build/tools/screenshots" "$languages/$language" "$language" >/dev/null

@@ -57,9 +57,9 @@ TEST_F(AccessibilityTest, TableWindowNamesEveryElementItsSearchFieldAndItsMenu)
         const AccessibleNode* button = tree.Find("push button", element.name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->description,
-                  std::string(element.name) + ", atomic number " + std::to_string(element.atomicNumber));
+                  std::string(element.symbol) + ", atomic number " + std::to_string(element.atomicNumber));
     }
-    EXPECT_EQ(tree.Find("push button", "Iron")->description, "Iron, atomic number 26");
+    EXPECT_EQ(tree.Find("push button", "Iron")->description, "Fe, atomic number 26");
     EXPECT_NE(tree.Find("editable text", "Search element symbol:"), nullptr);
     ExpectMenu(tree, {"About...", "--", "Quit"});
 }
@@ -80,8 +80,11 @@ TEST_F(AccessibilityTest, InfoWindowExposesEveryRowWithItsValue)
         const char* value;
     };
     const Case cases[] = {
-        {0, "General Properties", ""}, {1, "Abundance in Lithosphere", "41000 ppm"}, {11, "Material Data", ""},
-        {12, "Density", "7.86 g/ccm"}, {28, "Electroneg. (Pearson)", "4.06 eV"},
+        {0, "General Properties", ""},
+        {1, "Abundance in Lithosphere: 41000 ppm", "41000 ppm"},
+        {11, "Material Data", ""},
+        {12, "Density: 7.86 g/ccm", "7.86 g/ccm"},
+        {28, "Electroneg. (Pearson): 4.06 eV", "4.06 eV"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +101,7 @@ TEST_F(AccessibilityTest, GraphWindowDescribesItsPlotAndNamesItsControls)
     ASSERT_NE(graph, nullptr);
     AccessibleNode tree = AccessibleTree(graph);
     ExpectMenu(tree, {"Save graph..."});
-    EXPECT_NE(tree.Find("menu button", "Property:"), nullptr);
+    EXPECT_NE(tree.Find("menu button", "Property: Select property to plot"), nullptr);
     EXPECT_NE(tree.Find("check box", "Enable Lin-Log on Y axis"), nullptr);
     const AccessibleNode* plot = tree.Find("client", "Property plot");
     ASSERT_NE(plot, nullptr);
@@ -106,6 +109,7 @@ TEST_F(AccessibilityTest, GraphWindowDescribesItsPlotAndNamesItsControls)
 
     ASSERT_TRUE(ChooseFromMenuField(graph->GraphView()->PropertyField(), "Density"));
     tree = AccessibleTree(graph);
+    EXPECT_NE(tree.Find("menu button", "Property: Density"), nullptr);
     EXPECT_EQ(tree.Find("client", "Property plot")->description, graph->GraphView()->PlotView()->Description());
     EXPECT_NE(graph->GraphView()->PlotView()->Description().find("Property: Density."), std::string::npos);
 }

@@ -11,20 +11,26 @@
 #include "BSlider.h"
 #include "BTranslatorRoster.h"
 #include "BWindow.h"
+#include "CapturedStderr.h"
 #include "Entry.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
 #include "SavePanelMessages.h"
+#include "ScopedEnvironment.h"
+#include "SettingsFile.h"
 #include "StatusText.h"
 #include "TemporaryDirectory.h"
 #include "TranslatorMenuItem.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -82,11 +88,14 @@ std::vector<translator_id> AllTranslators()
 
 class SavePanelTest : public testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { MakePanel(&start); }
+    // A new panel, as the program makes one when it starts; null: the panel's own first folder.
+    void MakePanel(const entry_ref* startDirectory)
     {
+        panel.reset();
         BMessenger target(&receiver);
-        entry_ref start(directory.c_str());
-        panel = std::make_unique<TranslatorSavePanel>("TranslatorSavePanel", &target, &start, 0, false,
+        panel = std::make_unique<TranslatorSavePanel>("TranslatorSavePanel", &target,
+                                                      const_cast<entry_ref*>(startDirectory), 0, false,
                                                       new BMessage(MSG_SAVE_FILE), nullptr, false, true);
         panel->Show();
         ProcessEvents();
@@ -94,6 +103,13 @@ protected:
         ASSERT_NE(field, nullptr);
         menu = field->Menu();
     }
+    fs::path PanelDirectory() const
+    {
+        entry_ref shown;
+        panel->GetPanelDirectory(&shown);
+        return shown.Path();
+    }
+    fs::path SettingsPath() const { return config.Path() / TranslatorSavePanel::SETTINGS_FILE; }
     void TearDown() override
     {
         panel.reset();
@@ -102,6 +118,11 @@ protected:
 
     BView* PanelView(const char* name) const { return panel->Window()->ChildAt(0)->FindView(name); }
     TranslatorMenuItem* Item(int32 index) const { return dynamic_cast<TranslatorMenuItem*>(menu->ItemAt(index)); }
+    uint32 GetCurrentMenuItemFormat() const
+    {
+        const TranslatorMenuItem* item = panel->GetCurrentMenuItem();
+        return item != nullptr ? item->translatorFormat : 0;
+    }
     int32 IndexOfFormat(uint32 format) const
     {
         for (int32 i = 0; i < menu->CountItems(); ++i) {
@@ -124,8 +145,12 @@ protected:
     BApplication app{"application/x-vnd.TZ-OrvanelPanelTest"};
     Receiver receiver;
     AlertRecorder alerts;
+    // Each test has settings of its own, as a user starting the program afresh.
+    const TemporaryDirectory config{"config"};
+    const ScopedEnvironment configHome{"XDG_CONFIG_HOME", config.String()};
     const TemporaryDirectory folder{"panel"};
     const fs::path directory = folder.Path();
+    const entry_ref start{directory.c_str()};
     std::unique_ptr<TranslatorSavePanel> panel;
     BMenuField* field = nullptr;
     BMenu* menu = nullptr;
@@ -279,6 +304,103 @@ TEST_F(SavePanelTest, ScaleIsOneTimesAtFirstAndTheChoiceHoldsForTheNextPanel)
     EXPECT_EQ(later.Scale(), 4);
     ChooseMenuItem(scales->ItemAt(0));
     EXPECT_EQ(panel->Scale(), 1);
+}
+
+TEST_F(SavePanelTest, FolderFormatScaleAndFormatSettingsOfTheLastSaveAreKeptForTheNextRun)
+{
+    BTranslatorRoster* roster = BTranslatorRoster::Default();
+    const translator_id jpeg = Item(IndexOfFormat(B_JPEG_FORMAT))->translatorId;
+    const char* field = nullptr;
+    int32 defaultQuality = 0;
+    ASSERT_EQ(roster->GetOption(jpeg, &field, &defaultQuality), B_OK);
+    const fs::path project = directory / "project";
+    fs::create_directory(project);
+
+    // The first run: a folder, JPEG at 3x and its lowest quality, chosen as a user does.
+    ASSERT_TRUE(panel->SetPanelDirectory(project.c_str()));
+    ChooseMenuItem(Item(IndexOfFormat(B_JPEG_FORMAT)));
+    BMenu* scales = dynamic_cast<BMenuField*>(PanelView("ScaleMenuField"))->Menu();
+    ChooseMenuItem(scales->ItemAt(2));
+    Click(PanelView("Settings"));
+    const std::vector<BWindow*> settingsWindows = WindowsTitled(SETTINGS_TITLE);
+    ASSERT_EQ(settingsWindows.size(), 1u);
+    PressNavigationKey(FindViews<BSlider>(settingsWindows[0]).at(0), NavigationKey::Home);
+    SaveAs("graph.jpg");
+    ASSERT_EQ(receiver.received.size(), 1u);
+    EXPECT_EQ(fs::path(Read(receiver.received[0]).directory.Path()), project);
+    // What the user changes after the last save and never saves with is not kept.
+    ChooseMenuItem(scales->ItemAt(1));
+    roster->SetOption(jpeg, 77);
+
+    // The next run: a new panel, no start folder given.
+    MakePanel(nullptr);
+    EXPECT_EQ(PanelDirectory(), project);
+    EXPECT_EQ(GetCurrentMenuItemFormat(), B_JPEG_FORMAT);
+    EXPECT_EQ(panel->Scale(), 3);
+    int32 quality = -1;
+    roster->GetOption(jpeg, &field, &quality);
+    EXPECT_EQ(quality, 0);
+
+    // A folder that is gone by the next run leaves the panel's own first folder.
+    fs::remove(project);
+    MakePanel(nullptr);
+    EXPECT_NE(PanelDirectory(), project);
+    EXPECT_TRUE(fs::is_directory(PanelDirectory()));
+    roster->SetOption(jpeg, defaultQuality);
+    EXPECT_TRUE(alerts.alerts.empty());
+}
+
+TEST_F(SavePanelTest, AMissingDamagedUnreadableOrUnwritableSettingsFileNeverStopsTheProgramNorASave)
+{
+    const fs::path path = SettingsPath();
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        bool replaced; // else the save of the settings fails and says so
+    } cases[] = {
+        {"missing", [] {}, true},
+        {"damaged",
+         [&] {
+             fs::create_directories(path.parent_path());
+             static constexpr char damaged[] = "[save-panel\nscale\x00\xff\xfe=4\n=\n[[[\nformat=jpeg";
+             std::ofstream(path, std::ios::binary).write(damaged, sizeof damaged - 1);
+         },
+         true},
+        {"unreadable: a FIFO, which must not hold the program up",
+         [&] {
+             fs::create_directories(path.parent_path());
+             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+         },
+         true},
+        {"unwritable: a folder in its place", [&] { fs::create_directories(path / "kept"); }, false},
+        {"unwritable: its folder cannot be made",
+         [&] { std::ofstream(path.parent_path()) << "a file where the folder goes"; }, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(config.Path() / "orvanel");
+        row.prepare();
+        receiver.received.clear();
+        CapturedStderr stderrText;
+        MakePanel(&start);
+        // The first format, not the damaged file's "jpeg".
+        EXPECT_EQ(menu->IndexOf(menu->FindMarked()), 0);
+        SaveAs("graph.png");
+        EXPECT_EQ(receiver.received.size(), 1u) << "the save goes ahead";
+        const std::string said = stderrText.Text();
+        if (row.replaced) {
+            EXPECT_TRUE(fs::is_regular_file(path));
+            const SettingsFile reread(TranslatorSavePanel::SETTINGS_FILE);
+            EXPECT_TRUE(reread.ReadWhole());
+            EXPECT_EQ(reread.String("save-panel/format"), "png");
+            EXPECT_EQ(reread.Int32("save-panel/scale", 0), panel->Scale());
+            EXPECT_EQ(said.find("cannot save"), std::string::npos) << said;
+        } else {
+            EXPECT_NE(said.find("orvanel: cannot save the settings in " + path.string()), std::string::npos) << said;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(path / "kept") || !fs::exists(path / "kept"));
+    EXPECT_TRUE(alerts.alerts.empty());
 }
 
 TEST_F(SavePanelTest, NameWithAPathSavesWhereItLeadsOnlyWhenThatDirectoryExists)

@@ -198,7 +198,9 @@ TEST_F(MapWindowTest, AssistiveTechnologyReadsEveryCellWithItsValueOrClass)
         EXPECT_NE(tree.Find("client", cell.description), nullptr) << cell.description;
     EXPECT_NE(tree.Find("client", "Mercury (Hg, Z 80): Boiling point 629.88 K"), nullptr);
     EXPECT_NE(tree.Find("client", "Hassium (Hs, Z 108): Boiling point n/a"), nullptr);
-    EXPECT_NE(tree.Find("menu button", "Show:"), nullptr);
+    // The chooser is read with its choice, as it shows it.
+    EXPECT_NE(tree.Find("menu button", "Show: Property"), nullptr);
+    EXPECT_NE(tree.Find("menu button", "Property: Boiling point"), nullptr);
     EXPECT_NE(tree.Find("check box", "Log scale"), nullptr);
 }
 
