@@ -133,9 +133,12 @@ def inner(program):
         for row in ("Density: 7.86 g/ccm", "Electrical conductivity: 99300 /(Ohm.cm)", "Lattice type: BCC",
                     "Atomic number Z: 26"):
             check(f"row {row.split(':')[0]!r}", row in items, True)
-        for name in ("Iron", "Symbol: Fe", "Atomic number: 26", "Mass number: 56", "(German: Eisen)"):
+        for name in ("Iron", "Symbol: Fe", "Atomic number: 26", "(German: Eisen)"):
             label = find(info, "label", name)
             check(f"header {name!r}, no source", label and label.description, "")
+        # The mass number is a value with a traced source, which the reader hears.
+        mass = find(info, "label", "Mass number: 56")
+        check("header 'Mass number: 56' has its source", "agrees with" in (mass and mass.description or ""), True)
         check("descriptions naming no source", [n.name for n in nodes(app) if "not recorded" in n.description],
               [])
 
