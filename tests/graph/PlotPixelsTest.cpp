@@ -6,12 +6,12 @@
 #include "KitTesting.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
+#include "RecordingCore.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -212,7 +212,7 @@ TEST(PlotRender, DrawnAgainAtScaleOneIsThePictureOnScreen)
         BitmapDevice again(plot.SurfaceBounds(1), 1);
         plot.Render(again, 1);
         EXPECT_EQ(FirstDifference(again.Bitmap(), plot.Bitmap()), "");
-        EXPECT_EQ(std::memcmp(&before, &plot.State(), sizeof before), 0) << "the plot state changed";
+        EXPECT_TRUE(plottest::SameState(before, plot.State())) << "the plot state changed";
     }
 }
 
