@@ -84,14 +84,12 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
         buttons.push_back(box.addButton(QString::fromStdString(label), QMessageBox::AcceptRole));
     if (!buttons.empty())
         box.setDefaultButton(buttons.back());
-    // Escape and the close box answer with "Cancel" where the alert has it, and with the
-    // only button of a one-button alert.
+    // Escape and the close box answer with "Cancel" where the alert has it; the toolkit's box
+    // gives a one-button alert's only button that part itself.
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (record.buttons[i] == "Cancel")
             box.setEscapeButton(buttons[i]);
     }
-    if (buttons.size() == 1)
-        box.setEscapeButton(buttons.front());
     box.setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::NonModal);
 
     QEventLoop loop;
