@@ -48,7 +48,6 @@ struct TranslatorKind {
     bool exactPalette = false;
 };
 
-constexpr int32 TRANSLATOR_VERSION = 100;
 constexpr float RAW_QUALITY = 0.4f;
 constexpr float RAW_CAPABILITY = 0.6f;
 constexpr float OWN_QUALITY = 0.8f;
