@@ -21,6 +21,8 @@
 #include "ElementData.h"
 #include "ValueSource.h"
 
+// The generator lays the tables out, one block per record; the format check leaves them so.
+// clang-format off
 constexpr ElementData Property[ELEMENT_COUNT] = {
     // 1 H
     {.atomicNumber = 1, .massNumber = 1, .symbol = "H", .name = "Hydrogen", .germanName = "Wasserstoff",
@@ -1294,3 +1296,4 @@ const uint8_t VALUE_SOURCE_INDEX[ELEMENT_COUNT][ELEMENT_FIELD_COUNT] = {
     /* Uus */ {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9},
     /* Uuo */ {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };
+// clang-format on
