@@ -66,7 +66,7 @@ std::string VectorDevice::Svg() const
     // Runs of one colour, in drawing order, share one path element.
     for (size_t i = 0; i < paths.size();) {
         const rgb_color c = paths[i].color;
-        Append(out, "<path stroke=\"#%02x%02x%02x\" d=\"", c.red, c.green, c.blue);
+        Append(out, R"(<path stroke="#%02x%02x%02x" d=")", c.red, c.green, c.blue);
         for (; i < paths.size() && paths[i].color == c; ++i)
             AppendSvgPath(out, paths[i].points);
         out += "\"/>\n";

@@ -84,7 +84,7 @@ protected:
 
     fs::path Write(uint32 format, int32 scale, const char* name)
     {
-        const fs::path path = directory / name;
+        fs::path path = directory / name;
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
         EXPECT_EQ(plot.WritePlot(TranslatorWriting(B_PNG_FORMAT), format, scale, &file), B_OK);
         EXPECT_EQ(file.Close(), B_OK);
