@@ -12,20 +12,6 @@ namespace {
 
 constexpr const char* LINE_END = "\r\n";
 
-// A field, quoted when it holds a comma, a quote or a line break; quotes inside are doubled.
-std::string Field(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 // The table's values are float fields widened to double: they print as the float they were.
 std::string Number(double value)
 {
@@ -38,20 +24,33 @@ std::string Number(double value)
 
 } // namespace
 
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::string PlotTableCsv(const P_VIZEzor& plot)
 {
     const int32 n = PropertyIndexOf(plot.PropertyCode());
     const PlotProperty* property = n >= 0 ? &PROPERTY_TABLE[n] : nullptr;
-    std::string out = "Z,Symbol,Name," + Field(property ? property->menuLabel : "Value") + ",Unit,Marked" + LINE_END;
+    std::string out = "Z,Symbol,Name," + CsvField(property ? property->menuLabel : "Value") + ",Unit,Marked" + LINE_END;
     const auto& marks = plot.Marks();
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         const ElementData& element = Property[i];
         const double value = property ? P_VIZEzor::ElementValue(plot.PropertyCode(), i) : MISSING_VALUE;
         const bool marked = std::any_of(marks.begin(), marks.end(),
                                         [&](const P_VIZEzor::Mark& m) { return m.z == element.atomicNumber; });
-        out += std::to_string(element.atomicNumber) + "," + Field(element.symbol) + "," + Field(element.name) + "," +
-               (value == MISSING_VALUE ? std::string() : Number(value)) + "," + Field(property ? property->unit : "") +
-               "," + (marked ? "yes" : "no") + LINE_END;
+        out += std::to_string(element.atomicNumber) + "," + CsvField(element.symbol) + "," + CsvField(element.name) +
+               "," + (value == MISSING_VALUE ? std::string() : Number(value)) + "," +
+               CsvField(property ? property->unit : "") + "," + (marked ? "yes" : "no") + LINE_END;
     }
     return out;
 }

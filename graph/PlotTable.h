@@ -10,3 +10,6 @@ class P_VIZEzor;
 // value as plotted (empty when it has none), the property's unit, and "yes" for an element
 // marked on the plot ("no" otherwise).
 std::string PlotTableCsv(const P_VIZEzor& plot);
+
+// One CSV field: quoted when it holds a comma, a quote or a line break, quotes inside doubled.
+std::string CsvField(const std::string& text);

@@ -192,4 +192,20 @@ TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)
     EXPECT_NE(csv.find(",10^6/Ohm cm,no\r\n"), std::string::npos);
 }
 
+TEST(PlotTable, FieldIsQuotedWhenItHoldsACommaAQuoteOrALineBreak)
+{
+    const struct {
+        std::string text, field;
+    } cases[] = {
+        {"Copper", "Copper"},
+        {"10^6/Ohm cm", "10^6/Ohm cm"},
+        {"a, b", "\"a, b\""},
+        {"say \"Fe\"", "\"say \"\"Fe\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"carriage\rreturn", "\"carriage\rreturn\""},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(CsvField(row.text), row.field) << row.text;
+}
+
 } // namespace

@@ -149,4 +149,32 @@ TEST(Alert, AHeldAlertKeepsItsWindowsQueueAndItsWindow)
     EXPECT_EQ(alerts.alerts[0].buttons, (std::vector<std::string>{"Cancel", "Replace"}));
 }
 
+// An alert raised outside any dispatch answers a toolkit event of the active window (the
+// save panel's "Replace?" question, say): it blocks that window, and only that one.
+TEST(Alert, AnAlertOutsideADispatchBlocksTheActiveWindow)
+{
+    std::vector<std::string> log;
+    BApplication app("application/x-vnd.test-alert");
+    auto* other = new AskingWindow(&log);
+    other->Show();
+    auto* window = new AskingWindow(&log);
+    window->Show();
+    window->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return window->IsActive(); }));
+    bool blocked = false;
+    bool otherBlocked = true;
+    AlertRecorder alerts(1, [&](const AlertRecord&) {
+        blocked = window->IsBlocked();
+        otherBlocked = other->IsBlocked();
+    });
+    EXPECT_EQ((new BAlert("", "Replace it?", "Cancel", "Replace", nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT))->Go(),
+              1);
+    EXPECT_TRUE(blocked);
+    EXPECT_FALSE(otherBlocked);
+    EXPECT_FALSE(window->IsBlocked());
+    window->Quit();
+    other->Quit();
+    ProcessEvents();
+}
+
 } // namespace
