@@ -65,6 +65,15 @@ void ClearWindowManagerTitle(QWidget* box)
     xcb_flush(connection);
 }
 
+// The box, with its window made before it shows so that its title can be cleared first.
+// QWidget::create makes only the box's own window; winId would also mark the box native, and
+// the toolkit then turns every sibling under the parent window into a native window too.
+class AlertBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    using QWidget::create;
+};
+
 int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
 {
     if (qApp == nullptr) {
@@ -74,8 +83,8 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
     }
     auto* window = dynamic_cast<BWindow*>(caller);
     QWidget* parent = window != nullptr ? WindowWidget(window) : nullptr;
-    QMessageBox box(IconFor(record.type), QString::fromStdString(record.title), QString::fromStdString(record.text),
-                    QMessageBox::NoButton, parent);
+    AlertBox box(IconFor(record.type), QString::fromStdString(record.title), QString::fromStdString(record.text),
+                 QMessageBox::NoButton, parent);
     box.setProperty(ALERT_BOX_PROPERTY, true);
     // What the alert says is shown as given, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -102,7 +111,7 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
         loop.quit();
     });
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
-    box.winId();
+    box.create();
     if (record.title.empty())
         ClearWindowManagerTitle(&box);
     box.show();

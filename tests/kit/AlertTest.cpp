@@ -104,12 +104,14 @@ TEST(Alert, TheAskingWindowWaitsUntilTheAnswer)
     window->Show();
     ProcessEvents();
     const BWindow* modalTo = nullptr;
+    int nativeWhileOpen = -1;
     std::vector<std::string> logWhileOpen;
     window->PostMessage(MSG_ASK);
     RunLater([&] {
         ShownAlert shown;
         ASSERT_TRUE(WaitUntil([&] { return FindShownAlert(&shown); }));
         modalTo = shown.modalTo;
+        nativeWhileOpen = CountNativeChildren(window);
         Click(window->button);
         window->PostMessage(7);
         window->PostMessage(8);
@@ -120,6 +122,8 @@ TEST(Alert, TheAskingWindowWaitsUntilTheAnswer)
     });
     ASSERT_TRUE(WaitUntil([&] { return !log.empty() && log.back() == "deleted"; }));
     EXPECT_EQ(modalTo, window);
+    // The box's own window takes none of the window's views into a native window of their own.
+    EXPECT_EQ(nativeWhileOpen, 0);
     EXPECT_TRUE(logWhileOpen.empty());
     EXPECT_EQ(log, (std::vector<std::string>{"answered 0", "7", "8", "deleted"}));
 }
