@@ -101,6 +101,15 @@ void ViewInput::MouseDown(BView* view, BPoint where, uint32 buttons)
     mouseDown = previous;
 }
 
+// The widgets that Paint paints carry this property.
+constexpr const char* PAINTED_VIEW_PROPERTY = "kitPaintedView";
+
+void ViewPainting::Adopt(const BView* view, QWidget* widget)
+{
+    widget->setProperty(PAINTED_VIEW_PROPERTY, true);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent, view->viewColor.alpha == 255);
+}
+
 void ViewPainting::Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoint origin)
 {
     QPainter painter(widget);
@@ -116,7 +125,7 @@ void ViewPainting::Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoin
 namespace {
 class ViewWidget : public QWidget {
 public:
-    explicit ViewWidget(BView* view) : view(view) {}
+    explicit ViewWidget(BView* view) : view(view) { ViewPainting::Adopt(view, this); }
 
 protected:
     void paintEvent(QPaintEvent* event) override { ViewPainting::Paint(view, this, event); }
@@ -423,6 +432,8 @@ void BView::SetViewColor(rgb_color color)
     if (viewColor == color && viewColor.alpha == color.alpha)
         return;
     viewColor = color;
+    if (widget != nullptr && widget->property(PAINTED_VIEW_PROPERTY).toBool())
+        ViewPainting::Adopt(this, widget);
     Invalidate();
 }
 
