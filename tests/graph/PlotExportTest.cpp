@@ -199,8 +199,8 @@ TEST(PlotTable, FieldIsQuotedWhenItHoldsACommaAQuoteOrALineBreak)
     } cases[] = {
         {"Copper", "Copper"},
         {"10^6/Ohm cm", "10^6/Ohm cm"},
-        {"a, b", "\"a, b\""},
-        {"say \"Fe\"", "\"say \"\"Fe\"\"\""},
+        {"a, b", R"("a, b")"},
+        {R"(say "Fe")", R"("say ""Fe""")"},
         {"two\nlines", "\"two\nlines\""},
         {"carriage\rreturn", "\"carriage\rreturn\""},
     };
