@@ -6,6 +6,7 @@
 
 #include "PlotCommand.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,7 +15,8 @@ namespace {
 
 constexpr const char* PROGRAM = "orvanel";
 constexpr int STATUS_OK = 0;
-constexpr int STATUS_USAGE = 2; // the command line could not be read
+constexpr int STATUS_FAILED = 1; // what was asked for could not be written
+constexpr int STATUS_USAGE = 2;  // the command line could not be read
 
 // What the command line asks for.
 struct Request {
@@ -102,6 +104,18 @@ void PrintVersion()
                 PROGRAM, ORVANEL_VERSION);
 }
 
+// The status after what was printed: a write error on standard output (a full disk, a closed
+// pipe) is a failure, told in one line.
+int StandardOutputStatus(int status)
+{
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        return status;
+    const int error = errno;
+    std::fprintf(stderr, "%s: could not write to standard output: %s\n", PROGRAM,
+                 std::strerror(error != 0 ? error : EIO));
+    return STATUS_FAILED;
+}
+
 } // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv)
@@ -127,18 +141,18 @@ std::optional<int> RunCommandLine(int argc, char** argv)
 
     if (request.help) {
         PrintHelp();
-        return STATUS_OK;
+        return StandardOutputStatus(STATUS_OK);
     }
     if (request.version) {
         PrintVersion();
-        return STATUS_OK;
+        return StandardOutputStatus(STATUS_OK);
     }
     if (request.listProperties || request.listFormats) {
         if (request.listProperties)
             ListProperties();
         if (request.listFormats)
             ListFormats();
-        return STATUS_OK;
+        return StandardOutputStatus(STATUS_OK);
     }
     if (!request.plot.property.empty())
         return RunPlot(request.plot);

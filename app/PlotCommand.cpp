@@ -4,14 +4,17 @@
 
 #include "BMallocIO.h"
 #include "BMessage.h"
+#include "BPLCore.h"
 #include "ElementData.h"
 #include "ImageExport.h"
+#include "NewNames.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -108,12 +111,17 @@ int32 FindProperty(const std::string& name)
     return -1;
 }
 
-// The atomic number of a symbol, written as the periodic table shows it; 0 for none.
+// The atomic number of a symbol, written as the periodic table shows it or, for 110 to 118,
+// as they are named now (Ds to Og); 0 for none.
 int32 FindElement(const std::string& symbol)
 {
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         if (symbol == Property[i].symbol)
             return Property[i].atomicNumber;
+    }
+    for (const NewName& named : NewNames) {
+        if (symbol == named.symbol)
+            return named.atomicNumber;
     }
     return 0;
 }
@@ -134,9 +142,52 @@ bool IsDirectory(const std::string& path)
 // One file to write: the property, and where.
 struct Job {
     int32 property = 0;
-    std::string folder;
-    std::string name; // empty: standard output
+    SaveTarget target;
+    bool toStandardOutput = false;
 };
+
+// The file that --output names for one plot, looked at but not touched.
+SaveTarget OutputTarget(const std::string& output)
+{
+    const size_t slash = output.rfind('/');
+    SaveTarget target = ClassifyTarget(slash == std::string::npos ? "." : (slash == 0 ? "/" : output.substr(0, slash)),
+                                       slash == std::string::npos ? output : output.substr(slash + 1));
+    target.path = output;
+    return target;
+}
+
+// The first target that can never be written, as the status-2 line; null when all can.
+std::optional<std::string> RefusedTarget(const std::vector<Job>& jobs)
+{
+    for (const Job& job : jobs) {
+        if (!job.toStandardOutput && job.target.kind == TargetKind::Refused)
+            return "cannot write '" + job.target.path + "': " + job.target.refusal;
+    }
+    return std::nullopt;
+}
+
+// The line and status of a save that failed after every check passed.
+int SaveFailure(const SaveResult& result)
+{
+    if (result.outcome == SaveOutcome::CannotCreate)
+        return Error("cannot create '" + result.path + "': " + result.reason +
+                     "; --output takes a file in an existing, writable folder, or - for standard output");
+    std::fprintf(stderr, "%s: could not write '%s': %s\n", PROGRAM, result.path.c_str(), result.reason.c_str());
+    return STATUS_FAILED;
+}
+
+int DrawingFailure(const std::string& why)
+{
+    std::fprintf(stderr, "%s: cannot draw the plot: %s\n", PROGRAM, why.c_str());
+    return STATUS_FAILED;
+}
+
+// Writes bytes to standard output and says whether all of them arrived.
+bool WriteStandardOutput(const BMallocIO& bytes)
+{
+    return std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) == bytes.BufferLength() &&
+           std::fflush(stdout) == 0;
+}
 
 } // namespace
 
@@ -183,26 +234,28 @@ int RunPlot(const PlotOptions& options)
         return Error("scale '" + scaleText + "' is not one of 1, 2, 3, 4");
 
     std::vector<int32> marks;
+    std::vector<std::string> markSymbols; // as typed, for the messages
     for (size_t start = 0; !options.marks.empty() && start <= options.marks.size();) {
         const size_t comma = std::min(options.marks.find(',', start), options.marks.size());
         const std::string symbol = options.marks.substr(start, comma - start);
         const int32 z = FindElement(symbol);
         if (z == 0)
-            return Error("unknown element '" + symbol + "' in --mark; elements go by their symbols, H to Og, " +
-                         "separated by commas (Fe,Au)");
+            return Error("unknown element '" + symbol + "' in --mark; elements go by their symbols, H to Og " +
+                         "(110 to 118 also as Uun to Uuo), separated by commas (Fe,Au)");
         marks.push_back(z);
+        markSymbols.push_back(symbol);
         start = comma + 1;
     }
     // One plot asked for: a mark it cannot show is an error. With all, such a mark is left
     // off that property's plot, as the graph window does.
-    for (int32 z : marks) {
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const int32 z = marks[i];
         if (!all && !P_VIZEzor::HasHeight(PropertyCode(PlotPropertyIndex(property)), z, options.logScale)) {
             const double value = PROPERTY_TABLE[property].value(Property[z - 1]);
             if (value == MISSING_VALUE)
-                return Error(std::string(Property[z - 1].symbol) + " has no value of " + PROPERTY_TABLE[property].key +
-                             " to mark");
-            return Error(std::string(Property[z - 1].symbol) + " has " + PROPERTY_TABLE[property].key + " " +
-                         Printed(value) + ", which a log axis cannot plot: it takes values above 0");
+                return Error(markSymbols[i] + " has no value of " + PROPERTY_TABLE[property].key + " to mark");
+            return Error(markSymbols[i] + " has " + PROPERTY_TABLE[property].key + " " + Printed(value) +
+                         ", which a log axis cannot plot: it takes values above 0");
         }
     }
 
@@ -210,23 +263,27 @@ int RunPlot(const PlotOptions& options)
     if (all) {
         if (!IsDirectory(options.output))
             return Error("no folder '" + options.output + "' to write into; --plot all needs an existing folder");
-        for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
-            const std::string name = std::string(PROPERTY_TABLE[n].key) + "." + format->name;
-            if (IsDirectory(options.output + "/" + name))
-                return Error("cannot write '" + options.output + "/" + name + "': a folder has that name");
-            jobs.push_back({n, options.output, name});
-        }
+        for (int32 n = 0; n < PROPERTY_COUNT; ++n)
+            jobs.push_back(
+                {n, ClassifyTarget(options.output, std::string(PROPERTY_TABLE[n].key) + "." + format->name)});
     } else if (options.output == "-") {
-        jobs.push_back({property, "", ""});
+        jobs.push_back({property, {}, true});
     } else {
-        const size_t slash = options.output.rfind('/');
-        jobs.push_back({property,
-                        slash == std::string::npos ? "." : (slash == 0 ? "/" : options.output.substr(0, slash)),
-                        slash == std::string::npos ? options.output : options.output.substr(slash + 1)});
+        jobs.push_back({property, OutputTarget(options.output)});
     }
+    if (const std::optional<std::string> refused = RefusedTarget(jobs))
+        return Error(*refused);
+    // A plot without its font would be a frame without points or labels.
+    if (const std::string fault = BPLCore::FontSetFault(0); !fault.empty())
+        return DrawingFailure(fault);
 
     P_VIZEzor plot(PLOT_FRAME, EXPORT_RATIO);
+    if (!plot.HasFont())
+        return DrawingFailure("the stroke font did not load");
     plot.logScale = options.logScale;
+    // Every file is written beside its target first and all go in place together, so that a
+    // failure leaves none of them new or changed.
+    PendingSaves saves;
     for (const Job& job : jobs) {
         const uint32 code = PropertyCode(PlotPropertyIndex(job.property));
         BMessage choice(code);
@@ -235,28 +292,18 @@ int RunPlot(const PlotOptions& options)
         for (int32 z : marks)
             plot.DisplayProperty(code, z);
         const auto write = [&](BPositionIO* out) { return plot.WritePlot(translator, format->type, scale, out); };
-        if (job.name.empty()) {
+        if (job.toStandardOutput) {
             BMallocIO bytes;
-            if (write(&bytes) != B_OK ||
-                std::fwrite(bytes.Buffer(), 1, bytes.BufferLength(), stdout) != bytes.BufferLength() ||
-                std::fflush(stdout) != 0) {
+            if (write(&bytes) != B_OK || !WriteStandardOutput(bytes)) {
                 std::fprintf(stderr, "%s: could not write the plot to standard output\n", PROGRAM);
                 return STATUS_FAILED;
             }
             continue;
         }
-        const std::string path = job.folder + "/" + job.name;
-        switch (SaveBeside(job.folder, job.name, write)) {
-        case SaveOutcome::Saved:
-            break;
-        case SaveOutcome::CannotCreate:
-            // A folder that takes no files fails on the first one, before anything is written.
-            return Error("cannot create '" + (all ? path : options.output) +
-                         "'; --output takes a file in an existing, writable folder, or - for standard output");
-        case SaveOutcome::CannotWrite:
-            std::fprintf(stderr, "%s: could not write '%s'\n", PROGRAM, path.c_str());
-            return STATUS_FAILED;
-        }
+        if (const SaveResult added = saves.Add(job.target, write); added.outcome != SaveOutcome::Saved)
+            return SaveFailure(added);
     }
+    if (const SaveResult committed = saves.Commit(); committed.outcome != SaveOutcome::Saved)
+        return SaveFailure(committed);
     return STATUS_OK;
 }

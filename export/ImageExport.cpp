@@ -1,5 +1,6 @@
 // ImageExport: the plot is written into a new file beside the target, which then replaces
-// the target in one rename; whatever fails, the old file stays and the new one goes.
+// the target in one rename; whatever fails, the old file stays and the new one goes. A device
+// or a FIFO is written as it stands, and nothing else that is not a file is touched.
 #include "ImageExport.h"
 
 #include "BAlert.h"
@@ -8,14 +9,18 @@
 #include "BDirectory.h"
 #include "BEntry.h"
 #include "BFile.h"
+#include "BMallocIO.h"
 #include "BMessage.h"
 #include "BTranslatorRoster.h"
 #include "SavePanelMessages.h"
+#include "StatusText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +29,7 @@ namespace {
 
 constexpr const char* CREATE_FAILED = "Could not create file.";
 constexpr const char* SAVE_FAILED = "Could not save the image.";
+constexpr const char* REQUEST_REFUSED = "The save request did not say which file and format to write.";
 // Hidden, so the file list does not show a file being written; unique per try.
 constexpr const char* TEMPORARY_PREFIX = ".orvanel-save-";
 constexpr int TEMPORARY_TRIES = 100;
@@ -34,35 +40,35 @@ bool IsPlainFileName(const std::string& name)
     return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
-// The folder and name of the file that name in folder stands for: the file a symbolic link
-// points to, else the entry itself. False for a link that leads nowhere.
-bool ResolveTarget(const std::string& folder, const std::string& name, std::string* targetFolder,
-                   std::string* targetName)
+std::string ErrnoText(int error) { return StatusText(StatusFromErrno(error)); }
+
+// What a file of this mode is, for a refusal; null for what can be written.
+const char* RefusedKind(mode_t mode)
 {
-    const std::string path = folder + "/" + name;
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-        *targetFolder = folder;
-        *targetName = name;
-        return true;
-    }
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    if (resolved == nullptr)
-        return false;
-    const std::string target = resolved.get();
-    const size_t slash = target.rfind('/');
-    *targetFolder = slash == 0 ? "/" : target.substr(0, slash);
-    *targetName = target.substr(slash + 1);
-    return true;
+    if (S_ISDIR(mode))
+        return "it is a folder";
+    if (S_ISBLK(mode))
+        return "it is a block device";
+    if (S_ISSOCK(mode))
+        return "it is a socket";
+    if (S_ISREG(mode) || S_ISCHR(mode) || S_ISFIFO(mode))
+        return nullptr;
+    return "it is not a file";
+}
+
+// A unique name for a hidden file beside the target.
+std::string TemporaryName(const char* kind)
+{
+    static unsigned serial = 0;
+    return TEMPORARY_PREFIX + std::to_string(getpid()) + "-" + std::to_string(++serial) + kind;
 }
 
 // Creates a new, empty temporary file in dir; its name goes to temporaryName.
 status_t CreateTemporaryFile(const BDirectory& dir, BFile* file, std::string* temporaryName)
 {
-    static unsigned serial = 0;
     status_t status = B_ERROR;
     for (int attempt = 0; attempt < TEMPORARY_TRIES; ++attempt) {
-        *temporaryName = TEMPORARY_PREFIX + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".tmp";
+        *temporaryName = TemporaryName(".tmp");
         status = file->SetTo(&dir, temporaryName->c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_FAIL_IF_EXISTS);
         if (status == B_OK)
             break;
@@ -73,7 +79,245 @@ status_t CreateTemporaryFile(const BDirectory& dir, BFile* file, std::string* te
     return status;
 }
 
+// Writes all of bytes to a character device or FIFO that stands at path, opened without
+// creating or truncating anything; a regular file that took its place meanwhile is left alone.
+status_t WriteInPlace(const std::string& path, const BMallocIO& bytes)
+{
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return StatusFromErrno(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !(S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
+        ::close(fd);
+        return B_NOT_ALLOWED;
+    }
+    const auto* data = static_cast<const char*>(bytes.Buffer());
+    size_t done = 0;
+    while (done < bytes.BufferLength()) {
+        const ssize_t count = ::write(fd, data + done, bytes.BufferLength() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            const status_t status = count < 0 ? StatusFromErrno(errno) : B_ERROR;
+            ::close(fd);
+            return status;
+        }
+        done += size_t(count);
+    }
+    return ::close(fd) == 0 || errno == EINTR ? B_OK : StatusFromErrno(errno);
+}
+
 } // namespace
+
+SaveTarget ClassifyTarget(const std::string& folder, const std::string& name)
+{
+    SaveTarget target;
+    target.path = folder == "/" ? "/" + name : folder + "/" + name;
+    // The name as typed, but only as a name in the chosen folder: a path could lead anywhere.
+    if (!IsPlainFileName(name)) {
+        target.refusal = "it is not a plain file name";
+        return target;
+    }
+    struct stat link {};
+    if (::lstat(target.path.c_str(), &link) != 0) {
+        if (errno != ENOENT) {
+            target.refusal = ErrnoText(errno);
+            return target;
+        }
+        // Nothing there yet: a new file in the folder.
+        target.kind = TargetKind::File;
+        target.folder = folder;
+        target.name = name;
+        return target;
+    }
+    struct stat info {};
+    if (::stat(target.path.c_str(), &info) != 0) {
+        const int error = errno;
+        char pointsTo[PATH_MAX] = {};
+        const ssize_t length = ::readlink(target.path.c_str(), pointsTo, sizeof pointsTo - 1);
+        target.refusal =
+            error == ENOENT && length >= 0
+                ? "it is a symbolic link to '" + std::string(pointsTo, size_t(length)) + "', which does not exist"
+                : ErrnoText(error);
+        return target;
+    }
+    if (const char* refused = RefusedKind(info.st_mode)) {
+        target.refusal = refused;
+        return target;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        target.kind = TargetKind::InPlace;
+        return target;
+    }
+    target.kind = TargetKind::File;
+    if (!S_ISLNK(link.st_mode)) {
+        target.folder = folder;
+        target.name = name;
+        return target;
+    }
+    // A link is kept, and the file it points to replaced.
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(target.path.c_str(), nullptr), &std::free);
+    if (resolved == nullptr) {
+        target.kind = TargetKind::Refused;
+        target.refusal = ErrnoText(errno);
+        return target;
+    }
+    const std::string file = resolved.get();
+    const size_t slash = file.rfind('/');
+    target.folder = slash == 0 ? "/" : file.substr(0, slash);
+    target.name = file.substr(slash + 1);
+    return target;
+}
+
+// ---- the set of pending saves ----
+
+struct PendingSaves::Pending {
+    SaveTarget target;
+    std::string temporaryName;        // a File's written temporary file in target.folder
+    std::string backupName;           // a second name of the file it replaces, while others go in place
+    bool replaced = false;            // renamed into place already
+    bool existed = false;             // a file stood at the target before
+    std::unique_ptr<BMallocIO> bytes; // an InPlace target's file
+};
+
+PendingSaves::PendingSaves() = default;
+PendingSaves::~PendingSaves() { RemoveTemporaries(); }
+
+void PendingSaves::RemoveTemporaries()
+{
+    for (Pending& file : pending) {
+        BDirectory dir(file.target.folder.c_str());
+        for (std::string* name : {&file.temporaryName, &file.backupName}) {
+            if (!name->empty() && dir.InitCheck() == B_OK)
+                BEntry(&dir, name->c_str()).Remove();
+            name->clear();
+        }
+    }
+    pending.clear();
+}
+
+SaveResult PendingSaves::Add(const SaveTarget& target, const WriteFunction& write)
+{
+    SaveResult result{SaveOutcome::Saved, target.path, {}};
+    auto fail = [&](SaveOutcome outcome, status_t status) {
+        result.outcome = outcome;
+        result.reason = StatusText(status);
+        return result;
+    };
+    if (target.kind == TargetKind::Refused)
+        return {SaveOutcome::Refused, target.path, target.refusal};
+    Pending file{target, {}, {}, false, false, nullptr};
+    if (target.kind == TargetKind::InPlace) {
+        file.bytes = std::make_unique<BMallocIO>();
+        if (const status_t status = write(file.bytes.get()); status != B_OK)
+            return fail(SaveOutcome::CannotWrite, status);
+        pending.push_back(std::move(file));
+        return result;
+    }
+
+    const long longestName = ::pathconf(target.folder.c_str(), _PC_NAME_MAX);
+    if (target.name.size() > size_t(longestName > 0 ? longestName : NAME_MAX))
+        return fail(SaveOutcome::CannotCreate, SystemStatus(ENAMETOOLONG));
+    BDirectory dir(target.folder.c_str());
+    if (dir.InitCheck() != B_OK)
+        return fail(SaveOutcome::CannotCreate, dir.InitCheck());
+    BFile out;
+    if (const status_t status = CreateTemporaryFile(dir, &out, &file.temporaryName); status != B_OK)
+        return fail(SaveOutcome::CannotCreate, status);
+    pending.push_back(std::move(file));
+    Pending& added = pending.back();
+    // A replaced file keeps its permissions.
+    BEntry existing(&dir, target.name.c_str());
+    mode_t permissions = 0;
+    added.existed = existing.Exists();
+    if (added.existed && existing.GetPermissions(&permissions) == B_OK)
+        out.SetPermissions(permissions);
+
+    status_t status = write(&out);
+    if (status == B_OK)
+        status = out.Sync();
+    const status_t closed = out.Close();
+    if (status == B_OK)
+        status = closed;
+    if (status != B_OK) {
+        BEntry(&dir, added.temporaryName.c_str()).Remove();
+        pending.pop_back();
+        return fail(SaveOutcome::CannotWrite, status);
+    }
+    return result;
+}
+
+SaveResult PendingSaves::Commit()
+{
+    SaveResult result;
+    const bool several = pending.size() > 1;
+    for (Pending& file : pending) {
+        if (file.target.kind != TargetKind::File)
+            continue;
+        const std::string target = file.target.folder + "/" + file.target.name;
+        // Of a set, each replaced file keeps a second name until all are in place, so that a
+        // failed rename can put the others back.
+        if (several && file.existed) {
+            file.backupName = TemporaryName(".old");
+            if (::link(target.c_str(), (file.target.folder + "/" + file.backupName).c_str()) != 0)
+                file.backupName.clear();
+        }
+        if (::rename((file.target.folder + "/" + file.temporaryName).c_str(), target.c_str()) != 0) {
+            result = {SaveOutcome::CannotWrite, file.target.path, ErrnoText(errno)};
+            break;
+        }
+        file.temporaryName.clear();
+        file.replaced = true;
+    }
+    if (result.outcome != SaveOutcome::Saved) {
+        for (Pending& file : pending) {
+            if (!file.replaced)
+                continue;
+            const std::string target = file.target.folder + "/" + file.target.name;
+            if (!file.backupName.empty() &&
+                ::rename((file.target.folder + "/" + file.backupName).c_str(), target.c_str()) == 0)
+                file.backupName.clear();
+            else if (!file.existed)
+                ::unlink(target.c_str());
+        }
+        RemoveTemporaries();
+        return result;
+    }
+    for (Pending& file : pending) {
+        if (file.target.kind != TargetKind::InPlace || result.outcome != SaveOutcome::Saved)
+            continue;
+        if (const status_t status = WriteInPlace(file.target.path, *file.bytes); status != B_OK)
+            result = {SaveOutcome::CannotWrite, file.target.path, StatusText(status)};
+    }
+    RemoveTemporaries();
+    return result;
+}
+
+SaveResult SaveBeside(const std::string& folder, const std::string& name, const WriteFunction& write)
+{
+    const SaveTarget target = ClassifyTarget(folder, name);
+    PendingSaves saves;
+    const SaveResult added = saves.Add(target, write);
+    return added.outcome != SaveOutcome::Saved ? added : saves.Commit();
+}
+
+std::string SaveAlertText(const SaveResult& result)
+{
+    const bool created = result.outcome == SaveOutcome::Refused || result.outcome == SaveOutcome::CannotCreate;
+    return std::string(created ? CREATE_FAILED : SAVE_FAILED) + "\n" + result.path + ": " + result.reason;
+}
+
+void SaveWithAlerts(const SaveRequest& request, const WriteFunction& write)
+{
+    const SaveResult result = SaveBeside(request.directory.Path(), request.name, write);
+    if (result.outcome != SaveOutcome::Saved)
+        ShowInfoAlert(SaveAlertText(result).c_str());
+}
+
+void ShowRefusedRequestAlert() { ShowInfoAlert((std::string(SAVE_FAILED) + "\n" + REQUEST_REFUSED).c_str()); }
 
 translator_id TranslatorWriting(uint32 format)
 {
@@ -116,57 +360,6 @@ bool ReadSaveRequest(const BMessage* message, SaveRequest* request)
     return true;
 }
 
-SaveOutcome SaveBeside(const std::string& folder, const std::string& name,
-                       const std::function<status_t(BPositionIO*)>& write)
-{
-    // The name as typed, but only as a name in the chosen folder: a path could lead anywhere.
-    std::string targetFolder;
-    std::string targetName;
-    if (!IsPlainFileName(name) || !ResolveTarget(folder, name, &targetFolder, &targetName))
-        return SaveOutcome::CannotCreate;
-    const long longestName = ::pathconf(targetFolder.c_str(), _PC_NAME_MAX);
-    if (targetName.size() > size_t(longestName > 0 ? longestName : NAME_MAX))
-        return SaveOutcome::CannotCreate;
-    BDirectory dir(targetFolder.c_str());
-    BEntry target(&dir, targetName.c_str());
-    if (dir.InitCheck() != B_OK || target.InitCheck() != B_OK || target.IsDirectory())
-        return SaveOutcome::CannotCreate;
-
-    BFile file;
-    std::string temporaryName;
-    if (CreateTemporaryFile(dir, &file, &temporaryName) != B_OK)
-        return SaveOutcome::CannotCreate;
-    BEntry temporary(&dir, temporaryName.c_str());
-    // A replaced file keeps its permissions.
-    mode_t permissions = 0;
-    if (target.GetPermissions(&permissions) == B_OK)
-        file.SetPermissions(permissions);
-
-    status_t status = write(&file);
-    if (status == B_OK)
-        status = file.Sync();
-    const status_t closed = file.Close();
-    if (status != B_OK || closed != B_OK || temporary.Rename(targetName.c_str(), true) != B_OK) {
-        temporary.Remove();
-        return SaveOutcome::CannotWrite;
-    }
-    return SaveOutcome::Saved;
-}
-
-void SaveWithAlerts(const SaveRequest& request, const std::function<status_t(BPositionIO*)>& write)
-{
-    switch (SaveBeside(request.directory.Path(), request.name, write)) {
-    case SaveOutcome::Saved:
-        break;
-    case SaveOutcome::CannotCreate:
-        ShowInfoAlert(CREATE_FAILED);
-        break;
-    case SaveOutcome::CannotWrite:
-        ShowInfoAlert(SAVE_FAILED);
-        break;
-    }
-}
-
 status_t EncodeBitmap(BBitmap* bitmap, translator_id id, uint32 format, BPositionIO* out)
 {
     BBitmapStream stream(bitmap);
@@ -188,8 +381,12 @@ status_t WriteBytes(BPositionIO* out, const std::string& bytes)
 void SaveBitmapImage(BBitmap* bitmap, BMessage* message)
 {
     SaveRequest request;
-    if (bitmap == nullptr || !ReadSaveRequest(message, &request))
+    if (bitmap == nullptr)
         return;
+    if (!ReadSaveRequest(message, &request)) {
+        ShowRefusedRequestAlert();
+        return;
+    }
     SaveWithAlerts(request,
                    [&](BPositionIO* out) { return EncodeBitmap(bitmap, request.translator, request.format, out); });
 }

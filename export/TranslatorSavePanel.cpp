@@ -97,8 +97,10 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
 
     window->AddHandler(this);
 
+    // Half a panel would save nothing later without a word: it says so now, and never opens.
     if (cancelButton == nullptr || textView == nullptr || hScrollBar == nullptr) {
-        std::printf("Couldn't find necessary controls.\n");
+        std::fprintf(stderr, "Couldn't find necessary controls.\n");
+        SetUnusable();
         window->Unlock();
         return;
     }
@@ -107,8 +109,8 @@ TranslatorSavePanel::TranslatorSavePanel(const char* name, BMessenger* target, e
     rect.right = rect.left - SETTINGS_GAP;
     rect.left =
         rect.right - std::max(SETTINGS_MIN_WIDTH, be_plain_font->StringWidth("Settings...") + SETTINGS_LABEL_PADDING);
-    auto* settingsButton = new BButton(rect, "Settings", "Settings...", new BMessage(MSG_TRANSLATOR_SETTINGS),
-                                       B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, B_WILL_DRAW | B_NAVIGABLE);
+    settingsButton = new BButton(rect, "Settings", "Settings...", new BMessage(MSG_TRANSLATOR_SETTINGS),
+                                 B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, B_WILL_DRAW | B_NAVIGABLE);
     AddPanelChild(settingsButton, B_PANEL_LEFT_OF_CANCEL);
     settingsButton->SetTarget(this);
 
@@ -236,6 +238,12 @@ void TranslatorSavePanel::FormatChosen()
     if (scaleField != nullptr) {
         const TranslatorMenuItem* item = GetCurrentMenuItem();
         scaleField->SetEnabled(item == nullptr || item->translatorId != PLOT_OWN_FORMAT);
+    }
+    // Only a format with options of its own has settings to show.
+    if (settingsButton != nullptr) {
+        const TranslatorMenuItem* item = GetCurrentMenuItem();
+        settingsButton->SetEnabled(item != nullptr &&
+                                   BTranslatorRoster::Default()->HasConfiguration(item->translatorId));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class BButton;
 class BMenuField;
 class BPopUpMenu;
 class BWindow;
@@ -48,5 +49,6 @@ private:
     BMenuField* formatField = nullptr;
     BPopUpMenu* scaleMenu = nullptr;
     BMenuField* scaleField = nullptr;
+    BButton* settingsButton = nullptr;
     uint32 saveWhat = B_SAVE_REQUESTED;
 };

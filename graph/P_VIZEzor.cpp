@@ -1,6 +1,7 @@
 // P_VIZEzor: series, ranges and drawing of the property plot.
 #include "P_VIZEzor.h"
 
+#include "BAlert.h"
 #include "BBitmap.h"
 #include "BMessage.h"
 #include "BScreen.h"
@@ -217,8 +218,16 @@ std::string P_VIZEzor::Description() const
 void P_VIZEzor::SaveImage(BMessage* message)
 {
     SaveRequest request;
-    if (!ReadSaveRequest(message, &request))
+    if (!ReadSaveRequest(message, &request)) {
+        ShowRefusedRequestAlert();
         return;
+    }
+    // Without its font the plot is a frame without points or labels; a table needs none.
+    if (!HasFont() && request.format != B_CSV_FORMAT) {
+        const std::string why = BPLCore::FontSetFault(0);
+        ShowInfoAlert(("Could not save the image.\n" + (why.empty() ? "the stroke font did not load" : why)).c_str());
+        return;
+    }
     SaveWithAlerts(request,
                    [&](BPositionIO* out) { return WritePlot(request.translator, request.format, request.scale, out); });
 }

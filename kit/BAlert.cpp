@@ -1,6 +1,6 @@
 // BAlert over QMessageBox. Go blocks the looper that calls it, as a waiting thread would:
-// the alert is modal to that looper's window, which takes no input meanwhile, and the
-// looper's queue holds what is posted to it until the alert is answered.
+// the alert is modal to that looper's window, which takes no input meanwhile (its keys go to
+// the alert), and the looper's queue holds what is posted to it until the alert is answered.
 #include "BAlert.h"
 
 #include "BLooper.h"
@@ -99,7 +99,18 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
         if (record.buttons[i] == "Cancel")
             box.setEscapeButton(buttons[i]);
     }
-    box.setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::NonModal);
+    // Modal to its window by the kit's input gate, not the toolkit's modality: the toolkit
+    // drops the close box's request of a window blocked so, and this request must wait in
+    // the window's queue until the answer, as every other message does.
+    box.setWindowModality(Qt::NonModal);
+    // An alert is answered from the keyboard: its focused button always shows the mark,
+    // also after the box was activated again by a click elsewhere.
+    QObject::connect(qApp, &QApplication::focusChanged, &box, [&box](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == &box) {
+            box.setAttribute(Qt::WA_KeyboardFocusChange);
+            now->update();
+        }
+    });
 
     QEventLoop loop;
     int32 pressed = 0;

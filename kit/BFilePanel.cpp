@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -271,6 +272,7 @@ struct BFilePanel::Impl : PanelEvents {
     BMessenger target;
     BMessage message;
     bool hideWhenDone;
+    bool usable = true;
     PanelLink link = std::make_shared<PanelEvents*>(this);
 
     BWindow* window = nullptr;
@@ -544,15 +546,53 @@ BFilePanel::BFilePanel(file_panel_mode mode, BMessenger* target, const entry_ref
 
 BFilePanel::~BFilePanel() = default;
 
+namespace {
+// Gives the file-name field the keyboard, its name part selected, once its window is active
+// again: the window's own activation would give it to the button pressed last (Save).
+void FocusName(QLineEdit* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    const qsizetype dot = field->text().lastIndexOf('.');
+    field->setSelection(0, int(dot > 0 ? dot : field->text().size()));
+}
+
+struct FocusNameOnActivation : QObject {
+    explicit FocusNameOnActivation(QLineEdit* field) : QObject(field), field(field) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            QTimer::singleShot(0, field, [field = field] { FocusName(field); });
+            field->window()->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+    QLineEdit* field;
+};
+} // namespace
+
 void BFilePanel::Show()
 {
-    if (impl->window == nullptr)
+    if (impl->window == nullptr || !impl->usable)
         return;
+    if (QLineEdit* field = impl->textView) {
+        // A path left in the field from the last save: its folder is opened, its name kept.
+        const QString typed = field->text();
+        const QFileInfo typedEntry(impl->dialog->directory(), typed);
+        if (typed.contains('/') && QFileInfo(typedEntry.absolutePath()).isDir() && !typedEntry.fileName().isEmpty()) {
+            impl->dialog->setDirectory(typedEntry.absolutePath());
+            field->setText(typedEntry.fileName());
+        }
+        if (field->window()->isActiveWindow())
+            FocusName(field);
+        else
+            field->window()->installEventFilter(new FocusNameOnActivation(field));
+    }
     impl->window->Show();
     impl->window->Activate();
-    if (impl->textView != nullptr)
-        impl->textView->setFocus(Qt::OtherFocusReason);
 }
+
+void BFilePanel::SetUnusable() { impl->usable = false; }
 
 void BFilePanel::Hide()
 {

@@ -55,7 +55,9 @@ public:
     BFilePanel(const BFilePanel&) = delete;
     BFilePanel& operator=(const BFilePanel&) = delete;
 
-    // Shows the panel in front; showing it again keeps what the user had chosen.
+    // Shows the panel in front; showing it again keeps what the user had chosen, and opens
+    // in the folder of the last save with the name part of the file name selected, so that
+    // typing replaces it. An unusable panel does not open.
     void Show();
     void Hide();
     bool IsShowing() const;
@@ -76,6 +78,9 @@ public:
     void AddPanelChild(BView* view, panel_slot slot);
 
 protected:
+    // Marks a panel that its owner could not complete: it never opens.
+    void SetUnusable();
+
     // Sends the confirmation: the panel's message with "directory" (entry_ref) and "name"
     // (string) added in save mode, "refs" (entry_refs) in open mode.
     virtual void SendMessage(const BMessenger* target, BMessage* message);

@@ -7,6 +7,7 @@
 #include "BPositionIO.h"
 #include "TranslatorConfigView.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
@@ -123,59 +124,18 @@ const char* SettingField(Setting setting)
     return nullptr;
 }
 
-// A QIODevice over a BPositionIO, from its position at opening; it keeps the first error.
-class PositionDevice : public QIODevice {
-public:
-    explicit PositionDevice(BPositionIO* io) : io(io), base(std::max<off_t>(0, io->Position())) {}
-
-    bool isSequential() const override { return false; }
-    bool seek(qint64 pos) override
-    {
-        const off_t result = io->Seek(base + off_t(pos), SEEK_SET);
-        if (result < 0) {
-            Fail(status_t(result));
-            return false;
-        }
-        return QIODevice::seek(pos);
+// Writes all of bytes into out; a short write without an error code is B_ERROR.
+status_t WriteFully(BPositionIO* out, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = out->Write(bytes.constData() + done, size_t(bytes.size() - done));
+        if (count <= 0)
+            return count < 0 ? status_t(count) : B_ERROR;
+        done += count;
     }
-    qint64 size() const override
-    {
-        off_t size = 0;
-        return io->GetSize(&size) == B_OK ? qint64(size - base) : 0;
-    }
-    status_t Error() const { return error; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const ssize_t count = io->Read(data, size_t(maxSize));
-        if (count < 0) {
-            Fail(status_t(count));
-            return -1;
-        }
-        return count;
-    }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        const ssize_t count = io->Write(data, size_t(size));
-        if (count != ssize_t(size)) {
-            Fail(count < 0 ? status_t(count) : B_ERROR);
-            return -1;
-        }
-        return count;
-    }
-
-private:
-    void Fail(status_t status)
-    {
-        if (error == B_OK)
-            error = status;
-    }
-
-    BPositionIO* io;
-    off_t base;
-    status_t error = B_OK;
-};
+    return B_OK;
+}
 
 status_t ReadFully(BPositionIO* source, void* buffer, size_t size)
 {
@@ -315,19 +275,21 @@ struct BTranslatorRoster::Translator {
 
     status_t Encode(const QImage& image, BPositionIO* destination, const BMessage* ioExtension) const
     {
-        PositionDevice device(destination);
-        device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        QImageWriter writer(&device, kind->qtFormat);
+        // Encoded in memory first: a failing disk is then the caller's one error, and the
+        // encoders, which print their own messages on write errors, never see it.
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, kind->qtFormat);
         const int32 value = kind->toWriter(SettingValue(ioExtension));
         if (kind->setting == Setting::Quality)
             writer.setQuality(value);
         else if (kind->setting == Setting::Compression)
             writer.setCompression(value);
         const QImage palette = kind->exactPalette ? ExactPalette(image) : QImage();
-        const bool written = writer.write(palette.isNull() ? image : palette);
-        if (device.Error() != B_OK)
-            return device.Error();
-        return written ? B_OK : B_ERROR;
+        if (!writer.write(palette.isNull() ? image : palette))
+            return B_ERROR;
+        return WriteFully(destination, encoded);
     }
 };
 
@@ -379,6 +341,12 @@ status_t BTranslatorRoster::GetOutputFormats(translator_id id, const translation
     *outFormats = translator->formats;
     *outCount = int32(std::size(translator->formats));
     return B_OK;
+}
+
+bool BTranslatorRoster::HasConfiguration(translator_id id) const
+{
+    const Translator* translator = Find(id);
+    return translator != nullptr && translator->kind->setting != Setting::None;
 }
 
 status_t BTranslatorRoster::MakeConfigurationView(translator_id id, BMessage*, BView** outView, BRect* outExtent)

@@ -28,6 +28,8 @@ public:
     // A new view with the translator's options, sized within outExtent's width; outExtent
     // becomes the view's bounds. What the view sets applies to the translator's next
     // encodings. B_NOT_ALLOWED for a translator without options.
+    // Whether the translator has options of its own, that is a configuration view.
+    bool HasConfiguration(translator_id id) const;
     status_t MakeConfigurationView(translator_id id, BMessage* ioExtension, BView** outView, BRect* outExtent);
 
     // Reads a bitmap in the raw bitmap format from source and writes it to destination in

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cctype>
@@ -55,19 +56,6 @@ BWindow* WindowOfWidget(const QWidget* widget)
 
 namespace {
 
-// True when the widget lies in a window whose looper waits in an alert. An alert's own box
-// is a child window of the blocked window, and stays usable.
-bool InBlockedWindow(const QObject* object)
-{
-    for (const QObject* o = object; o != nullptr; o = o->parent()) {
-        if (o->property(ALERT_BOX_PROPERTY).toBool())
-            return false;
-        if (auto* frame = dynamic_cast<const BWindow::FrameWidget*>(o))
-            return frame->owner->IsBlocked();
-    }
-    return false;
-}
-
 bool IsInput(QEvent::Type type)
 {
     switch (type) {
@@ -92,19 +80,78 @@ bool IsInput(QEvent::Type type)
     }
 }
 
+// The frame of the window the object lies in, if that window's looper waits in an alert. An
+// alert's own box is a child window of the blocked window, and stays usable.
+const BWindow::FrameWidget* BlockedFrame(const QObject* object)
+{
+    for (const QObject* o = object; o != nullptr; o = o->parent()) {
+        if (o->property(ALERT_BOX_PROPERTY).toBool())
+            return nullptr;
+        if (auto* frame = dynamic_cast<const BWindow::FrameWidget*>(o))
+            return frame->owner->IsBlocked() ? frame : nullptr;
+    }
+    return nullptr;
+}
+
+// The newest alert box shown over the frame, or null.
+QWidget* AlertOver(const QWidget* frame)
+{
+    QWidget* newest = nullptr;
+    for (QObject* child : frame->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget->isVisible() && widget->property(ALERT_BOX_PROPERTY).toBool())
+            newest = widget;
+    }
+    return newest;
+}
+
 // Swallows input meant for a window whose looper waits in an alert, as a blocked thread
 // would never read it; a close request still reaches the window and waits in its queue.
+// Whatever the user clicked meanwhile, the alert keeps the keyboard: a click or an
+// activation of the blocked window brings the alert to the front, and keys typed there go
+// to the alert's focused button.
 struct InputGate : QObject {
     using QObject::QObject;
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (!IsInput(event->type()))
+        const QEvent::Type type = event->type();
+        if (type == QEvent::WindowActivate) {
+            if (const BWindow::FrameWidget* frame = BlockedFrame(receiver); frame == receiver)
+                ActivateAlertLater(frame);
+            return false;
+        }
+        if (!IsInput(type))
             return false;
         if (auto* action = qobject_cast<QAction*>(receiver)) {
             const QList<QObject*> owners = action->associatedObjects();
-            return std::any_of(owners.begin(), owners.end(), InBlockedWindow);
+            return std::any_of(owners.begin(), owners.end(), [](QObject* o) { return BlockedFrame(o) != nullptr; });
         }
-        return InBlockedWindow(receiver);
+        const BWindow::FrameWidget* frame = BlockedFrame(receiver);
+        if (frame == nullptr)
+            return false;
+        QWidget* alert = AlertOver(frame);
+        if (alert != nullptr && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+            QWidget* focus = alert->focusWidget() != nullptr ? alert->focusWidget() : alert;
+            QKeyEvent* key = static_cast<QKeyEvent*>(event);
+            QKeyEvent forwarded(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                                ushort(key->count()));
+            QCoreApplication::sendEvent(focus, &forwarded);
+            ActivateAlertLater(frame);
+        } else if (type == QEvent::MouseButtonPress) {
+            ActivateAlertLater(frame);
+        }
+        return true;
+    }
+
+    // Once the window system has finished the activation it is handling now.
+    static void ActivateAlertLater(const QWidget* frame)
+    {
+        QTimer::singleShot(0, frame, [frame] {
+            if (QWidget* alert = AlertOver(frame)) {
+                alert->raise();
+                alert->activateWindow();
+            }
+        });
     }
 };
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 // Reader of a font file: 16-bit little-endian values over a stdio file or a byte buffer.
 struct PDFstrm {
@@ -89,6 +90,10 @@ public:
     // ---- font files ----
     void plfntld(int set);
     void plfontrel();
+    // Why the font file of the set would not load, naming the file; empty when it would.
+    static std::string FontSetFault(int set);
+    // Whether a font set is loaded, so that text can be drawn.
+    bool HasFont() const { return fontLoaded != 0; }
 
     // ---- plot environment ----
     void plenv(double xmin, double xmax, double ymin, double ymax, int just, int axis);

@@ -3,6 +3,7 @@
 // Contents
 //   plfntld          load a font set unless it is loaded already; a damaged file loads nothing
 //   plfontrel        free the font tables
+//   FontSetFault     why a font set would not load, without a word on the console
 //   plLibOpen        open a library file by name, then below the library folder, then, for a
 //                    default font, in the data folders
 //   plGetName        build a path from folder, subfolder and file name
@@ -30,6 +31,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +86,21 @@ std::FILE* OpenRegularFile(const char* path)
     if (file == nullptr)
         ::close(fd);
     return file;
+}
+
+// Why a font file does not open as OpenRegularFile opens it, as the system says it.
+std::string OpenFailure(const char* path)
+{
+    struct stat info {};
+    if (::stat(path, &info) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return "it does not open";
 }
 
 bool IsDefaultFontPath(const char* path)
@@ -282,7 +299,7 @@ void BPLCore::plfntld(int set)
                                 : Setting(EXTENDED_FONT_VARIABLE, EXTENDED_FONT_DEFAULT);
     std::FILE* file = plLibOpen(path);
     if (file == nullptr) {
-        fail("Unable to open font file");
+        fail("Unable to open font file " + std::string(path) + ": " + OpenFailure(path));
         return;
     }
     PDFstrm* pdfs = pdf_finit(file);
@@ -317,6 +334,42 @@ void BPLCore::plfntld(int set)
     fontLookup = tables.lookup.release();
     glyphIndex = tables.index.release();
     strokeBuffer = tables.strokes.release();
+}
+
+// FontSetFault: why the font file of set 0 (standard) or another (extended) would not load,
+// naming the file; empty when it opens and passes the checks. Says nothing on the console.
+std::string BPLCore::FontSetFault(int set)
+{
+    const char* path = set == 0 ? Setting(STANDARD_FONT_VARIABLE, STANDARD_FONT_DEFAULT)
+                                : Setting(EXTENDED_FONT_VARIABLE, EXTENDED_FONT_DEFAULT);
+    std::FILE* file = OpenRegularFile(path);
+    if (file == nullptr) {
+        char* libraryName = nullptr;
+        plGetName(Setting(LIBRARY_DIR_VARIABLE, LIBRARY_DIR_DEFAULT), "", path, &libraryName);
+        file = OpenRegularFile(libraryName);
+        delete[] libraryName;
+    }
+    if (file == nullptr && IsDefaultFontPath(path))
+        file = OpenFromFontFolders(std::filesystem::path(path).filename());
+    if (file == nullptr)
+        return "font file " + std::string(path) + ": " + OpenFailure(path);
+    auto readValues = [file](uint16_t* values, int n) {
+        for (int i = 0; i < n; ++i) {
+            unsigned char bytes[2];
+            if (std::fread(bytes, 1, 2, file) != 2)
+                return false;
+            values[i] = uint16_t(bytes[0] | bytes[1] << 8);
+        }
+        return true;
+    };
+    auto readBytes = [file](signed char* bytes, int n) { return std::fread(bytes, 1, size_t(n), file) == size_t(n); };
+    FontTables tables;
+    const std::optional<LoadFailure> failure = ReadFontSet(readValues, readBytes, tables);
+    std::fclose(file);
+    if (!failure)
+        return {};
+    return "font file " + std::string(path) + ": " +
+           (failure->outOfMemory ? std::string("out of memory") : "truncated or corrupt (" + failure->fault + ")");
 }
 
 // plfontrel: free the glyph index, the stroke buffer and the lookup table, if loaded, and

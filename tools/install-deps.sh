@@ -16,7 +16,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   desktop-file-utils appstream man-db
-  xvfb xauth libxtst-dev libxdamage-dev
+  xvfb xauth openbox xdotool x11-utils libxtst-dev libxdamage-dev
   librsvg2-bin poppler-utils qpdf libxml2-utils
   locales
 )

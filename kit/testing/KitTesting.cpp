@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
@@ -26,9 +27,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <xcb/xcb.h>
 
 QWidget* WindowWidget(const BWindow* window);
 QAction* ActionOf(const BMenuItem* item);
@@ -37,6 +45,10 @@ QMenu* MenuWidget(const BMenu* menu);
 namespace KitTesting {
 
 namespace {
+// How long the window manager and the toolkit get to handle what an X input caused.
+constexpr int WINDOW_SYSTEM_SETTLE_MS = 300;
+// How often RunWhenAlertShown looks for the box.
+constexpr int ALERT_POLL_MS = 20;
 int argc = 1;
 char name[] = "orvanel-test";
 char* argv[] = {name, nullptr};
@@ -332,7 +344,8 @@ bool FindShownAlert(ShownAlert* alert)
     alert->buttons.clear();
     for (QAbstractButton* button : box->buttons())
         alert->buttons.push_back(button->text().toStdString());
-    alert->modalTo = box->windowModality() == Qt::WindowModal ? WindowOfWidget(box->parentWidget()) : nullptr;
+    // The kit makes an alert modal to the window it is shown over, its parent.
+    alert->modalTo = WindowOfWidget(box->parentWidget());
     return true;
 }
 
@@ -347,6 +360,154 @@ void CloseShownAlert()
     if (QMessageBox* box = ShownAlertBox())
         box->close();
 }
+
+namespace {
+// Runs xdotool with the arguments and lets the toolkit take the events it caused.
+void RunXdotool(const std::string& arguments)
+{
+    const std::string command = "xdotool " + arguments;
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "KitTesting: '%s' failed\n", command.c_str());
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < WINDOW_SYSTEM_SETTLE_MS)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+} // namespace
+
+bool ShownAlertHoldsTheKeyboard()
+{
+    QMessageBox* box = ShownAlertBox();
+    QWidget* focus = box != nullptr ? box->focusWidget() : nullptr;
+    return focus != nullptr && box->isActiveWindow() && focus->hasFocus() &&
+           box->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void RunWhenAlertShown(std::function<void()> code)
+{
+    QTimer::singleShot(ALERT_POLL_MS, qApp, [code = std::move(code)]() mutable {
+        if (ShownAlertBox() != nullptr && ShownAlertBox()->isVisible())
+            code();
+        else
+            RunWhenAlertShown(std::move(code));
+    });
+}
+
+void ActivateWithWindowSystem(BWindow* window)
+{
+    const auto id = WindowWidget(window)->windowHandle()->winId();
+    RunXdotool("windowactivate --sync " + std::to_string(id));
+}
+
+std::string RandomInput(uint32 windowPick, uint32 actPick, uint32 x, uint32 y)
+{
+    QList<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown.push_back(widget);
+    }
+    if (shown.isEmpty())
+        return "no window";
+    QWidget* window = shown[int(windowPick % uint32(shown.size()))];
+    const QPoint point(int(x % uint32(std::max(1, window->width()))), int(y % uint32(std::max(1, window->height()))));
+    QWidget* target = window->childAt(point);
+    if (target == nullptr)
+        target = window;
+    const QPoint local = target->mapFrom(window, point);
+    const std::string where = std::string(window->metaObject()->className()) + " \"" +
+                              window->windowTitle().toStdString() + "\" " + std::to_string(point.x()) + "," +
+                              std::to_string(point.y());
+    constexpr Qt::Key KEYS[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Down, Qt::Key_A};
+    switch (actPick % 7) {
+    case 0:
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+        return "click " + where;
+    case 1:
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
+        return "double click " + where;
+    case 2:
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
+        return "press " + where;
+    case 3:
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+        return "release " + where;
+    case 4:
+        QTest::mouseMove(target, local);
+        return "move " + where;
+    case 5: {
+        QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, (y % 2 ? 120 : -120)), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &wheel);
+        return "wheel " + where;
+    }
+    default: {
+        const Qt::Key key = KEYS[x % std::size(KEYS)];
+        QTest::keyClick(target, key);
+        return "key " + std::to_string(int(key)) + " " + where;
+    }
+    }
+}
+
+bool CloseMenuOrModalBox()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return true;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+        return true;
+    }
+    return false;
+}
+
+std::string SelectedText(BView* view)
+{
+    auto* field = qobject_cast<QLineEdit*>(InputWidget(view));
+    return field != nullptr ? field->selectedText().toStdString() : "";
+}
+
+std::string FieldText(BView* view)
+{
+    auto* field = qobject_cast<QLineEdit*>(InputWidget(view));
+    return field != nullptr ? field->text().toStdString() : "";
+}
+
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void RequestCloseFromWindowManager(BWindow* window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!OnX11() || x11 == nullptr)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const char* name = "_NET_CLOSE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (atom == nullptr)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(WindowWidget(window)->windowHandle()->winId());
+    message.type = atom->atom;
+    message.data.data32[0] = XCB_CURRENT_TIME;
+    message.data.data32[1] = 2; // from a pager or a user's tool, which the manager obeys
+    std::free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+void ClickWithWindowSystem(BView* view)
+{
+    QWidget* widget = InputWidget(view);
+    const QPoint point = widget->mapToGlobal(widget->rect().center());
+    RunXdotool("mousemove --sync " + std::to_string(point.x()) + " " + std::to_string(point.y()) + " click 1");
+}
+
+void PressKeyWithWindowSystem(const char* key) { RunXdotool(std::string("key ") + key); }
 
 void PressNavigationKey(BView* view, NavigationKey key)
 {

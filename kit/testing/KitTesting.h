@@ -141,6 +141,35 @@ enum class AlertKey { Escape, Return };
 void PressAlertKey(AlertKey key);
 void CloseShownAlert();
 
+// Whether the alert box on screen holds the keyboard: it is the active window and its button
+// has the focus, drawn with the focus mark. (The style draws a default button's focus as
+// its highlighted outline, which the button has as the default one too.)
+bool ShownAlertHoldsTheKeyboard();
+// Runs code from the event loop as soon as an alert box is on screen (in the alert's own loop).
+void RunWhenAlertShown(std::function<void()> code);
+
+// One random act of the pointer or keyboard on a random shown top-level window (the save
+// panel, a menu and alert boxes included), drawn from the numbers given: a click, a double
+// click, a press, a release, a move, a wheel turn or a key. Says what it did.
+std::string RandomInput(uint32 windowPick, uint32 actPick, uint32 x, uint32 y);
+// Closes the pop-up menu open now, else the toolkit's own modal box (a file dialog's
+// warning), if any; false when there was none.
+bool CloseMenuOrModalBox();
+
+// ---- the window system's own input (X11 with a window manager) ----
+
+// Whether the toolkit runs on an X server, where the functions below work.
+bool OnX11();
+// Asks the window manager to activate the window, as a click on its title does.
+void ActivateWithWindowSystem(BWindow* window);
+// Asks the window manager to close the window, as its close box does.
+void RequestCloseFromWindowManager(BWindow* window);
+// A click of the X server's pointer (XTest, through xdotool) at the middle of the view.
+void ClickWithWindowSystem(BView* view);
+// A key of the X server's keyboard (xdotool's key names: "Escape", "Return", "space"), into
+// whatever window has the keyboard focus now.
+void PressKeyWithWindowSystem(const char* key);
+
 // ---- images, menus and windows ----
 
 // Keys that move a slider or a list by more than one step.
@@ -154,6 +183,10 @@ std::string ImageFileFormat(const std::string& path);
 
 // The application's windows with that title that are not quitting, in the order they came.
 std::vector<BWindow*> WindowsTitled(const char* title);
+
+// The text selected in the view's text field, and the field's whole text; "" for none.
+std::string SelectedText(BView* view);
+std::string FieldText(BView* view);
 
 // The text the menu field's button shows, which may be its menu label cut short.
 std::string ShownMenuLabel(const BMenuField* field);

@@ -9,8 +9,10 @@
 #include "Entry.h"
 #include "KitTesting.h"
 #include "OrvanelMessages.h"
+#include "OutputTargets.h"
 #include "P_VIZEzor.h"
 #include "PropertyTable.h"
+#include "ScopedEnvironment.h"
 #include "TranslatorSavePanel.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -31,6 +34,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using Outcome = CommandLineOutcome;
+
+const std::string ELEMENTS_ACCEPTED =
+    "elements go by their symbols, H to Og (110 to 118 also as Uun to Uuo), separated by commas (Fe,Au)";
 
 std::string ReadFile(const fs::path& path)
 {
@@ -78,10 +84,13 @@ TEST_F(PlotCommandTest, ErrorsAreOneLineNamingWhatIsAcceptedAndWriteNothing)
          "unknown property 'densty'; properties are " + keys + ", or their menu labels (see --list-properties)"},
         {"unknown element",
          {"--plot", "density", "--mark", "Fe,Xx", "--output", In("a.png")},
-         "unknown element 'Xx' in --mark; elements go by their symbols, H to Og, separated by commas (Fe,Au)"},
+         "unknown element 'Xx' in --mark; " + ELEMENTS_ACCEPTED},
         {"symbol in the wrong case",
          {"--plot", "density", "--mark", "FE", "--output", In("a.png")},
-         "unknown element 'FE' in --mark; elements go by their symbols, H to Og, separated by commas (Fe,Au)"},
+         "unknown element 'FE' in --mark; " + ELEMENTS_ACCEPTED},
+        {"current symbol in the wrong case",
+         {"--plot", "density", "--mark", "OG", "--output", In("a.png")},
+         "unknown element 'OG' in --mark; " + ELEMENTS_ACCEPTED},
         {"unknown format",
          {"--plot", "density", "--format", "gif", "--output", In("a.gif")},
          "unknown format 'gif'; formats are png, jpeg, webp, tiff, bmp, ppm, svg, pdf, csv"},
@@ -104,11 +113,11 @@ TEST_F(PlotCommandTest, ErrorsAreOneLineNamingWhatIsAcceptedAndWriteNothing)
         {"folder that does not exist",
          {"--plot", "density", "--output", In("missing/a.png")},
          "cannot create '" + In("missing/a.png") +
-             "'; --output takes a file in an existing, writable folder, or - for standard output"},
+             "': No such file or directory; --output takes a file in an existing, writable folder, or - for standard "
+             "output"},
         {"output that is a folder",
          {"--plot", "density", "--output", In("density.png")},
-         "cannot create '" + In("density.png") +
-             "'; --output takes a file in an existing, writable folder, or - for standard output"},
+         "cannot write '" + In("density.png") + "': it is a folder"},
         {"all to standard output",
          {"--plot", "all", "--output", "-"},
          "--plot all writes one file per property; --output must name a folder, not -"},
@@ -117,7 +126,7 @@ TEST_F(PlotCommandTest, ErrorsAreOneLineNamingWhatIsAcceptedAndWriteNothing)
          "no folder '" + In("missing") + "' to write into; --plot all needs an existing folder"},
         {"all over a folder of a file's name",
          {"--plot", "all", "--output", folder.string()},
-         "cannot write '" + In("density.png") + "': a folder has that name"},
+         "cannot write '" + In("density.png") + "': it is a folder"},
         {"plot option without --plot", {"--log", "--output", In("a.png")}, ""},
     };
     for (const auto& row : rows) {
@@ -242,6 +251,160 @@ TEST_F(PlotCommandTest, PngIsTheGraphWindowsOwnSaveAndNeedsNoDisplay)
     EXPECT_TRUE(ReadFile(folder / "process.png") == fromWindow) << "the same bytes";
     window->Lock();
     window->Quit();
+}
+
+TEST_F(PlotCommandTest, OnlyARegularFileIsReplacedDevicesAndFifosAreWrittenInPlace)
+{
+    const Outcome reference = RunWith({"--plot", "density", "--output", "-"});
+    ASSERT_EQ(reference.status, 0);
+    for (const TargetCase& row : TARGET_CASES) {
+        SCOPED_TRACE(row.name);
+        const fs::path scratch = folder / std::to_string(int(row.target));
+        fs::create_directory(scratch);
+        OutputTargets targets(scratch);
+        const std::optional<fs::path> target = targets.Make(row.target);
+        if (!target) {
+            std::printf("[  SKIPPED ] %s: this machine cannot make one (device nodes need root)\n", row.name);
+            continue;
+        }
+        const std::set<std::string> before = EntriesOf(scratch);
+        const Outcome outcome = RunWith({"--plot", "density", "--output", target->string()});
+        targets.ReleaseFifo();
+        if (row.refusal == nullptr) {
+            EXPECT_EQ(outcome.status, 0);
+            EXPECT_EQ(outcome.err, "");
+        } else {
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.err, "orvanel: cannot write '" + target->string() + "': " + row.refusal + "\n");
+        }
+        EXPECT_EQ(KindAt(*target), row.kindAfter);
+        EXPECT_EQ(EntriesOf(scratch), before) << "nothing new beside the target";
+        if (row.readBack) {
+            EXPECT_TRUE(targets.Received(row.target, *target) == reference.out) << "the whole plot arrived";
+        }
+    }
+}
+
+TEST_F(PlotCommandTest, APlotWithoutItsFontWritesNothingAndFails)
+{
+    const fs::path font = folder / "font.fnt";
+    const struct {
+        const char* name;
+        std::string bytes; // empty and not written: no file
+        bool written;
+        std::string reason;
+    } rows[] = {
+        {"missing font", "", false, "No such file or directory"},
+        {"empty font", "", true, "truncated or corrupt (it ends in the header word)"},
+        {"corrupt font", "\x01\x01\x05", true, "truncated or corrupt (it ends in the lookup table)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(font);
+        if (row.written)
+            std::ofstream(font, std::ios::binary) << row.bytes;
+        ScopedEnvironment standard("ORVANEL_STANDARD_FONT", font.string());
+        for (const char* format : {"png", "svg", "csv"}) {
+            const Outcome outcome = RunWith({"--plot", "density", "--format", format, "--output", In("plot")});
+            EXPECT_EQ(outcome.status, 1);
+            EXPECT_EQ(outcome.err,
+                      "orvanel: cannot draw the plot: font file " + font.string() + ": " + row.reason + "\n");
+            EXPECT_FALSE(fs::exists(folder / "plot"));
+        }
+    }
+}
+
+TEST_F(PlotCommandTest, AllIsWrittenWholeOrNotAtAll)
+{
+    const struct {
+        const char* name;
+        const char* bad; // the one target among the 21 that cannot be written
+        std::function<void(const fs::path&)> make;
+        int status;
+        std::string line;
+    } rows[] = {
+        {"dangling link", "melting-point.png", [](const fs::path& p) { fs::create_symlink("gone.png", p); }, 2,
+         "cannot write '%': it is a symbolic link to 'gone.png', which does not exist"},
+        {"folder", "specific-heat.png", [](const fs::path& p) { fs::create_directory(p); }, 2,
+         "cannot write '%': it is a folder"},
+        // Found only when its file is made, after other files were written beside theirs.
+        {"link into a folder that does not exist", "lattice-spacing.png",
+         [](const fs::path& p) { fs::create_symlink("missing/x.png", p); }, 2,
+         "cannot write '%': it is a symbolic link to 'missing/x.png', which does not exist"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path out = folder / "all";
+        fs::remove_all(out);
+        fs::create_directory(out);
+        // An older set that must stay as it was.
+        for (const char* key : {"density", "atomic-mass"})
+            std::ofstream(out / (std::string(key) + ".png")) << "older " << key;
+        row.make(out / row.bad);
+        const std::set<std::string> before = EntriesOf(out);
+        const Outcome outcome = RunWith({"--plot", "all", "--output", out.string()});
+        std::string line = row.line;
+        line.replace(line.find('%'), 1, (out / row.bad).string());
+        EXPECT_EQ(outcome.status, row.status);
+        EXPECT_EQ(outcome.err, "orvanel: " + line + "\n");
+        EXPECT_EQ(EntriesOf(out), before);
+        EXPECT_EQ(ReadFile(out / "density.png"), "older density");
+        EXPECT_EQ(ReadFile(out / "atomic-mass.png"), "older atomic-mass");
+    }
+}
+
+TEST_F(PlotCommandTest, AFullDiskIsOneLineAndKeepsTheOldFile)
+{
+    // /dev/full is a character device, so it is written in place and every write fails.
+    const std::string command = std::string(ORVANEL_BINARY) + " --plot density --output /dev/full 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string err;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        err += buffer;
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(err, "orvanel: could not write '/dev/full': No space left on device\n");
+}
+
+TEST_F(PlotCommandTest, PrintingIntoAFullOutputFails)
+{
+    for (const char* option : {"--help", "--version", "--list-properties", "--list-formats"}) {
+        SCOPED_TRACE(option);
+        const std::string command = std::string(ORVANEL_BINARY) + " " + option + " 2>&1 >/dev/full";
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string err;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            err += buffer;
+        EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 1);
+        EXPECT_EQ(err, "orvanel: could not write to standard output: No space left on device\n");
+    }
+}
+
+TEST_F(PlotCommandTest, MarksTakeTheTableSymbolsAndTheCurrentOnes)
+{
+    // Darmstadtium to oganesson, as chemists write them now and as the table shows them. No
+    // property has a value for them: one plot names the mark as typed, all leaves it off.
+    const char* CURRENT[] = {"Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
+    const char* TABLE[] = {"Uun", "Uuu", "Uub", "Uut", "Uuq", "Uup", "Uuh", "Uus", "Uuo"};
+    std::string all;
+    for (int i = 0; i < 9; ++i) {
+        for (const char* symbol : {CURRENT[i], TABLE[i]}) {
+            SCOPED_TRACE(symbol);
+            const Outcome outcome = RunWith({"--plot", "density", "--mark", symbol, "--output", In("one.png")});
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.err, std::string("orvanel: ") + symbol + " has no value of density to mark\n");
+            all += std::string(all.empty() ? "" : ",") + symbol;
+        }
+    }
+    fs::create_directory(folder / "all");
+    const Outcome outcome = RunWith({"--plot", "all", "--mark", all + ",Fe", "--output", In("all")});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(EntriesOf(folder / "all").size(), size_t(PROPERTY_COUNT));
 }
 
 } // namespace

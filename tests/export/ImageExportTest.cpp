@@ -10,6 +10,7 @@
 #include "BWindow.h"
 #include "Entry.h"
 #include "KitTesting.h"
+#include "OutputTargets.h"
 #include "SavePanelMessages.h"
 #include "TemporaryDirectory.h"
 
@@ -96,7 +97,7 @@ std::set<std::string> EntriesOf(const fs::path& directory)
 }
 
 // The alerts so far were exactly one refusal with this text, as every refusal looks.
-void ExpectOneRefusal(const AlertRecorder& recorder, const char* text)
+void ExpectOneRefusal(const AlertRecorder& recorder, const std::string& text)
 {
     ASSERT_EQ(recorder.alerts.size(), 1u) << "expected the alert \"" << text << "\"";
     const AlertRecord& alert = recorder.alerts[0];
@@ -361,6 +362,74 @@ TEST_F(ImageExportTest, SavingOverASymbolicLinkReplacesTheFileItPointsTo)
     EXPECT_EQ(EntriesOf(directory / "sub"), std::set<std::string>{"real.png"});
 }
 
+TEST_F(ImageExportTest, OnlyARegularFileIsReplacedDevicesAndFifosAreWrittenInPlace)
+{
+    const translator_id png = TranslatorWriting(B_PNG_FORMAT);
+    BMessage first = SaveMessage(png, B_PNG_FORMAT, directory, "reference.png");
+    SaveBitmapImage(plot.get(), &first);
+    const std::string reference = ReadBytes(directory / "reference.png");
+    ASSERT_FALSE(reference.empty());
+    for (const TargetCase& row : TARGET_CASES) {
+        SCOPED_TRACE(row.name);
+        const fs::path scratch = directory / std::to_string(int(row.target));
+        fs::create_directory(scratch);
+        OutputTargets targets(scratch);
+        const std::optional<fs::path> target = targets.Make(row.target);
+        if (!target) {
+            std::printf("[  SKIPPED ] %s: this machine cannot make one (device nodes need root)\n", row.name);
+            continue;
+        }
+        const std::set<std::string> before = EntriesOf(scratch);
+        AlertRecorder recorder;
+        BMessage message = SaveMessage(png, B_PNG_FORMAT, target->parent_path(), target->filename().c_str());
+        SaveBitmapImage(plot.get(), &message);
+        targets.ReleaseFifo();
+        if (row.refusal == nullptr)
+            EXPECT_TRUE(recorder.alerts.empty());
+        else
+            ExpectOneRefusal(recorder, std::string(CREATE_FAILED) + "\n" + target->string() + ": " + row.refusal);
+        EXPECT_EQ(KindAt(*target), row.kindAfter);
+        EXPECT_EQ(EntriesOf(scratch), before) << "nothing new beside the target";
+        if (row.readBack) {
+            EXPECT_TRUE(targets.Received(row.target, *target) == reference) << "the whole image arrived";
+        }
+    }
+}
+
+// A set whose last rename fails puts the files renamed before it back as they were: the
+// replaced one holds its old bytes again, the new one is gone, nothing is left beside them.
+TEST_F(ImageExportTest, ASetIsPutInPlaceWholeOrNotAtAll)
+{
+    WriteBytes(directory / "a.png", "the older a");
+    const auto write = [](const char* bytes) {
+        return [bytes](BPositionIO* out) { return WriteBytes(out, std::string(bytes)); };
+    };
+    {
+        PendingSaves saves;
+        for (const char* name : {"a.png", "b.png", "c.png"})
+            ASSERT_EQ(saves.Add(ClassifyTarget(directory, name), write("new")).outcome, SaveOutcome::Saved);
+        EXPECT_EQ(EntriesOf(directory).size(), 4u) << "three files beside, the old one in place";
+        // What stands at the last target changes after the check: its rename fails.
+        fs::create_directory(directory / "c.png");
+        const SaveResult result = saves.Commit();
+        EXPECT_EQ(result.outcome, SaveOutcome::CannotWrite);
+        EXPECT_EQ(result.path, (directory / "c.png").string());
+        EXPECT_EQ(result.reason, "Is a directory");
+    }
+    EXPECT_EQ(ReadBytes(directory / "a.png"), "the older a");
+    EXPECT_EQ(EntriesOf(directory), (std::set<std::string>{"a.png", "c.png"}));
+    fs::remove(directory / "c.png");
+    {
+        PendingSaves saves;
+        for (const char* name : {"a.png", "b.png"})
+            ASSERT_EQ(saves.Add(ClassifyTarget(directory, name), write("new")).outcome, SaveOutcome::Saved);
+        EXPECT_EQ(saves.Commit().outcome, SaveOutcome::Saved);
+    }
+    EXPECT_EQ(ReadBytes(directory / "a.png"), "new");
+    EXPECT_EQ(ReadBytes(directory / "b.png"), "new");
+    EXPECT_EQ(EntriesOf(directory), (std::set<std::string>{"a.png", "b.png"}));
+}
+
 TEST_F(ImageExportTest, NewFileGetsNoMorePermissionsThanTheUmaskAllows)
 {
     const mode_t previous = umask(027);
@@ -384,24 +453,26 @@ TEST_F(ImageExportTest, FileThatCannotBeCreatedIsRefusedAndNothingIsWritten)
         const char* name;
         fs::path directory;
         const char* fileName;
+        const char* reason; // as the alert gives it after the file's path
     };
+    constexpr const char* NOT_A_NAME = "it is not a plain file name";
     std::vector<Case> cases = {
         // Real failures even for root: no directory is there, or the file system takes no files.
-        {"directory below a regular file", directory / "notes.txt" / "graphs", "graph.png"},
-        {"directory that does not exist", directory / "missing", "graph.png"},
-        {"file system that holds no files", "/proc", "graph.png"},
+        {"directory below a regular file", directory / "notes.txt" / "graphs", "graph.png", "Not a directory"},
+        {"directory that does not exist", directory / "missing", "graph.png", "No such file or directory"},
+        {"file system that holds no files", "/proc", "graph.png", "No such file or directory"},
         // Names that are not a file in the chosen directory.
-        {"name with a path", directory, "sub/graph.png"},
-        {"name leaving the directory", directory, "../graph.png"},
-        {"name of the directory itself", directory, "."},
-        {"name of the parent", directory, ".."},
-        {"empty name", directory, ""},
-        {"name of a directory", directory, "sub"},
-        {"name longer than the file system allows", directory, TOO_LONG_NAME.c_str()},
+        {"name with a path", directory, "sub/graph.png", NOT_A_NAME},
+        {"name leaving the directory", directory, "../graph.png", NOT_A_NAME},
+        {"name of the directory itself", directory, ".", NOT_A_NAME},
+        {"name of the parent", directory, "..", NOT_A_NAME},
+        {"empty name", directory, "", NOT_A_NAME},
+        {"name of a directory", directory, "sub", "it is a folder"},
+        {"name longer than the file system allows", directory, TOO_LONG_NAME.c_str(), "File name too long"},
     };
     // Permissions stop everyone but root.
     if (geteuid() != 0)
-        cases.push_back({"directory without write permission", readOnly, "graph.png"});
+        cases.push_back({"directory without write permission", readOnly, "graph.png", "Permission denied"});
 
     const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     for (const Case& row : cases) {
@@ -409,7 +480,8 @@ TEST_F(ImageExportTest, FileThatCannotBeCreatedIsRefusedAndNothingIsWritten)
         AlertRecorder recorder;
         BMessage message = SaveMessage(png, B_PNG_FORMAT, row.directory, row.fileName);
         SaveBitmapImage(plot.get(), &message);
-        ExpectOneRefusal(recorder, CREATE_FAILED);
+        ExpectOneRefusal(recorder, std::string(CREATE_FAILED) + "\n" + row.directory.string() + "/" + row.fileName +
+                                       ": " + row.reason);
         EXPECT_EQ(EntriesOf(directory), before);
         EXPECT_TRUE(fs::is_empty(directory / "sub"));
         EXPECT_FALSE(fs::exists(directory.parent_path() / "graph.png"));
@@ -426,10 +498,13 @@ TEST_F(ImageExportTest, FailedEncodingLeavesTheOldFileAsItWasAndNoTemporaryFile)
         translator_id id;
         uint32 format;
         BBitmap* bitmap;
+        const char* reason;
     } cases[] = {
-        {"translator that does not exist", 0xdeadbeef, B_PNG_FORMAT, plot.get()},
-        {"format the translator does not write", TranslatorWriting(B_PNG_FORMAT), B_JPEG_FORMAT, plot.get()},
-        {"bitmap that the WebP writer refuses", TranslatorWriting(B_WEBP_FORMAT), B_WEBP_FORMAT, tooWide.get()},
+        {"translator that does not exist", 0xdeadbeef, B_PNG_FORMAT, plot.get(), "No translator found"},
+        {"format the translator does not write", TranslatorWriting(B_PNG_FORMAT), B_JPEG_FORMAT, plot.get(),
+         "No translator found"},
+        {"bitmap that the WebP writer refuses", TranslatorWriting(B_WEBP_FORMAT), B_WEBP_FORMAT, tooWide.get(),
+         "General system error"},
     };
     const fs::path target = directory / "graph.img";
     for (const auto& row : cases) {
@@ -438,13 +513,13 @@ TEST_F(ImageExportTest, FailedEncodingLeavesTheOldFileAsItWasAndNoTemporaryFile)
         AlertRecorder recorder;
         BMessage message = SaveMessage(row.id, row.format, directory, "graph.img");
         SaveBitmapImage(row.bitmap, &message);
-        ExpectOneRefusal(recorder, SAVE_FAILED);
+        ExpectOneRefusal(recorder, std::string(SAVE_FAILED) + "\n" + target.string() + ": " + row.reason);
         EXPECT_EQ(ReadBytes(target), oldBytes);
         EXPECT_EQ(EntriesOf(directory), std::set<std::string>{"graph.img"});
     }
 }
 
-TEST_F(ImageExportTest, MessageMissingAFieldSavesNothingSilently)
+TEST_F(ImageExportTest, MessageMissingAFieldSavesNothingAndSaysSo)
 {
     const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     const struct {
@@ -477,7 +552,11 @@ TEST_F(ImageExportTest, MessageMissingAFieldSavesNothingSilently)
         message.AddInt32("translator_id", int32(png));
         SaveBitmapImage(plot.get(), &message);
     }
-    EXPECT_TRUE(alerts.alerts.empty());
+    // Six requests, each refused with the one alert.
+    ASSERT_EQ(alerts.alerts.size(), 6u);
+    for (const AlertRecord& alert : alerts.alerts)
+        EXPECT_EQ(alert.text,
+                  std::string(SAVE_FAILED) + "\nThe save request did not say which file and format to write.");
     EXPECT_TRUE(fs::is_empty(directory));
 }
 

@@ -3,6 +3,7 @@
 #include "TranslatorSavePanel.h"
 #include "BApplication.h"
 #include "BButton.h"
+#include "BControl.h"
 #include "BMenu.h"
 #include "BMenuField.h"
 #include "BMessage.h"
@@ -290,7 +291,8 @@ TEST_F(SavePanelTest, NameWithAPathSavesWhereItLeadsOnlyWhenThatDirectoryExists)
         const char* sentName;
     } cases[] = {
         {"into a subdirectory", "older/graph.png", directory / "older", "graph.png"},
-        {"up and back", "older/../graph.png", directory, "graph.png"},
+        // The panel opens where the last save went.
+        {"up and back", "../older/../graph.png", directory, "graph.png"},
         {"into a missing directory: as typed", "missing/graph.png", directory, "missing/graph.png"},
     };
     for (const auto& row : cases) {
@@ -389,25 +391,51 @@ TEST_F(SavePanelTest, SettingsAfterTheUserClosedTheSettingsWindowOpensANewOne)
     EXPECT_TRUE(alerts.alerts.empty());
 }
 
-TEST_F(SavePanelTest, SettingsOfAFormatWithoutOptionsAlertsTheErrorText)
+TEST_F(SavePanelTest, SettingsIsEnabledOnlyForFormatsWithOptions)
 {
-    const int32 bmp = IndexOfFormat(B_BMP_FORMAT);
-    ASSERT_GE(bmp, 0);
-    BRect extent(0, 0, 239, 239);
-    BView* view = nullptr;
-    const status_t status =
-        BTranslatorRoster::Default()->MakeConfigurationView(Item(bmp)->translatorId, nullptr, &view, &extent);
-    ASSERT_NE(status, B_OK);
-    ASSERT_EQ(view, nullptr);
+    const struct {
+        uint32 format;
+        bool options;
+    } rows[] = {{B_PNG_FORMAT, true},  {B_JPEG_FORMAT, true}, {B_BMP_FORMAT, false}, {B_PPM_FORMAT, false},
+                {B_SVG_FORMAT, false}, {B_PDF_FORMAT, false}, {B_CSV_FORMAT, false}};
+    auto* settings = dynamic_cast<BControl*>(PanelView("Settings"));
+    ASSERT_NE(settings, nullptr);
+    for (const auto& row : rows) {
+        const int32 index = IndexOfFormat(row.format);
+        if (index < 0)
+            continue; // no encoder for it here
+        SCOPED_TRACE(Item(index)->Label());
+        ChooseMenuItem(Item(index));
+        EXPECT_EQ(settings->IsEnabled(), row.options);
+        Click(settings);
+        EXPECT_EQ(WindowsTitled(SETTINGS_TITLE).size(), row.options ? 1u : 0u);
+        for (BWindow* window : WindowsTitled(SETTINGS_TITLE)) {
+            window->Lock();
+            window->Quit();
+        }
+        ProcessEvents();
+    }
+    EXPECT_TRUE(alerts.alerts.empty()) << "no \"Operation not allowed\"";
+}
 
-    ChooseMenuItem(Item(bmp));
-    Click(PanelView("Settings"));
-    ASSERT_EQ(alerts.alerts.size(), 1u);
-    EXPECT_EQ(alerts.alerts[0].title, "");
-    EXPECT_EQ(alerts.alerts[0].text, StatusText(status));
-    EXPECT_EQ(alerts.alerts[0].buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(alerts.alerts[0].type, B_INFO_ALERT);
-    EXPECT_TRUE(WindowsTitled(SETTINGS_TITLE).empty());
+TEST_F(SavePanelTest, ReopensInTheFolderOfTheLastSaveWithTheNamePartSelected)
+{
+    fs::create_directory(directory / "older");
+    panel->Show();
+    ProcessEvents();
+    SaveAs((directory / "older" / "graph.png").c_str());
+    ASSERT_EQ(receiver.received.size(), 1u);
+    panel->Show();
+    ProcessEvents();
+    // The name alone, not the path typed last, with the part before the extension selected.
+    EXPECT_EQ(FieldText(PanelView("text view")), "graph.png");
+    EXPECT_EQ(SelectedText(PanelView("text view")), "graph");
+    // The save goes to the folder of the last one.
+    SaveAs("density.png");
+    ASSERT_EQ(receiver.received.size(), 2u);
+    const Confirmation sent = Read(receiver.received[1]);
+    EXPECT_EQ(fs::path(sent.directory.Path()), directory / "older");
+    EXPECT_EQ(sent.name, "density.png");
 }
 
 TEST_F(SavePanelTest, FormatMenuSitsBetweenListAndNameFieldAndSettingsLeftOfCancel)

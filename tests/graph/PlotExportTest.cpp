@@ -4,12 +4,15 @@
 #include "BFile.h"
 #include "BMessage.h"
 #include "BitmapDevice.h"
+#include "CapturedStderr.h"
 #include "ImageExport.h"
 #include "KitTesting.h"
 #include "OrvanelMessages.h"
 #include "P_VIZEzor.h"
 #include "PlotTable.h"
 #include "PropertyTable.h"
+#include "SavePanelMessages.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace KitTesting;
 namespace fs = std::filesystem;
@@ -179,6 +184,48 @@ TEST_F(PlotExportTest, CsvHasOneRowPerElementWithTheValueAsPlotted)
     };
     for (const auto& row : rows)
         EXPECT_EQ(lines[size_t(row.z)], row.line);
+}
+
+// The window's save of a plot drawn without its font: the picture would be a bare frame, so
+// it is refused naming the font file and why; a table needs no font and is saved.
+TEST(PlotExportWithoutFont, ImagesAreRefusedNamingTheFontAndTablesAreSaved)
+{
+    const fs::path folder = fs::temp_directory_path() / ("orvanel-no-font-" + std::to_string(getpid()));
+    fs::create_directory(folder);
+    const std::string font = (folder / "missing.fnt").string();
+    ScopedEnvironment standard("ORVANEL_STANDARD_FONT", font);
+    AlertRecorder alerts;
+    CapturedStderr quiet;
+    P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
+    BMessage density(PropertyCode(DENSITY));
+    plot.MessageReceived(&density);
+    alerts.alerts.clear();
+    const struct {
+        uint32 format;
+        const char* name;
+        bool saved;
+    } rows[] = {{B_PNG_FORMAT, "plot.png", false}, {B_SVG_FORMAT, "plot.svg", false}, {B_CSV_FORMAT, "plot.csv", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        BMessage message(MSG_SAVE_FILE);
+        const translator_id id = row.format == B_PNG_FORMAT ? TranslatorWriting(B_PNG_FORMAT) : PLOT_OWN_FORMAT;
+        message.AddData("translator_id", B_RAW_TYPE, &id, sizeof id);
+        message.AddInt32("translator_format", int32(row.format));
+        const entry_ref ref(folder.c_str());
+        message.AddRef("directory", &ref);
+        message.AddString("name", row.name);
+        alerts.alerts.clear();
+        plot.SaveImage(&message);
+        EXPECT_EQ(fs::exists(folder / row.name), row.saved);
+        if (row.saved) {
+            EXPECT_TRUE(alerts.alerts.empty());
+        } else {
+            ASSERT_EQ(alerts.alerts.size(), 1u);
+            EXPECT_EQ(alerts.alerts[0].text,
+                      "Could not save the image.\nfont file " + font + ": No such file or directory");
+        }
+    }
+    fs::remove_all(folder);
 }
 
 TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)

@@ -356,6 +356,7 @@ TEST_F(FontLoading, LibraryFolderIsTriedWhenTheFixedPathDoesNotOpen)
     EXPECT_TRUE(ShowedNone(alerts));
     ASSERT_EQ(core.fontLoaded, 1);
     EXPECT_EQ(core.GlyphOf(1, 0), 2);
+    EXPECT_EQ(BPLCore::FontSetFault(0), "");
 }
 
 TEST_F(FontLoading, NeitherPathOpensSaysSoOnStderrAndInTheAlert)
@@ -368,9 +369,11 @@ TEST_F(FontLoading, NeitherPathOpensSaysSoOnStderrAndInTheAlert)
         core.plfntld(set);
         std::string requested = (set == 0 ? standardPath : extendedPath).string();
         EXPECT_EQ(captured.Text(), "\nCannot open library file: " + requested + "\n");
-        EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
+        EXPECT_TRUE(
+            ShowedOnly(alerts, PLEXIT, "Unable to open font file " + requested + ": No such file or directory"));
         EXPECT_TRUE(HoldsNoFont(core));
         EXPECT_EQ(core.charset, set);
+        EXPECT_EQ(BPLCore::FontSetFault(set), "font file " + requested + ": No such file or directory");
     }
 }
 
@@ -405,8 +408,10 @@ TEST_F(FontLoading, PathsThatAreNotRegularFilesAreRefusedAtOnce)
         const std::string err = captured.Text();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         EXPECT_EQ(err, "\nCannot open library file: " + row.path.string() + "\n");
-        EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
+        EXPECT_TRUE(
+            ShowedOnly(alerts, PLEXIT, "Unable to open font file " + row.path.string() + ": not a regular file"));
         EXPECT_TRUE(HoldsNoFont(core));
+        EXPECT_EQ(BPLCore::FontSetFault(0), "font file " + row.path.string() + ": not a regular file");
     }
 }
 
@@ -491,7 +496,7 @@ TEST_F(DefaultFontLookup, AFontSetByItsVariableIsNotLookedForElsewhere)
     CapturedStderr captured;
     core.plfntld(0);
     EXPECT_EQ(captured.Text(), "\nCannot open library file: " + requested + "\n");
-    EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file"));
+    EXPECT_TRUE(ShowedOnly(alerts, PLEXIT, "Unable to open font file " + requested + ": No such file or directory"));
 }
 
 // ---- loading and switching sets ----
@@ -696,6 +701,11 @@ TEST_F(FontLoading, DamagedFilesLoadNothingAndSayWhy)
                                    row.fault + ")"));
         EXPECT_TRUE(HoldsNoFont(core));
         EXPECT_EQ(core.charset, 0);
+        // The silent check that the command line makes before drawing finds the same fault.
+        CapturedStderr captured;
+        EXPECT_EQ(BPLCore::FontSetFault(0),
+                  "font file " + standardPath.string() + ": truncated or corrupt (" + row.fault + ")");
+        EXPECT_EQ(captured.Text(), "");
     }
 }
 
