@@ -9,9 +9,8 @@
 #   clang     the whole tree built with clang, warnings as errors, under AddressSanitizer and
 #             UndefinedBehaviorSanitizer, and the same tests again
 #   fuzz      the fuzz targets side by side for a bounded time (tools/run-fuzzers.sh)
-# JOBS sets the parallel jobs of each stage (default: all cores). Each test run goes beside
-# the next build. The first stage that fails ends the run with its name; the time of each
-# stage is shown as it ends.
+# JOBS sets the parallel jobs of each stage (default: all cores). The first stage that fails
+# ends the run with its name; the time of each stage is shown as it ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh test
@@ -44,23 +43,6 @@ configure() {
 }
 stage "configure" configure
 
-# beside NAME COMMAND...: runs a stage in the background while the next one runs in front;
-# joined waits for it and shows what it wrote. Each pair is independent: other build folders.
-beside() {
-  beside_log="$(mktemp)"
-  # In a session of its own, like tidy, so that a failing stage in front can stop it.
-  setsid bash -c "$(declare -f stage); stage \"\$@\"" _ "$@" >"$beside_log" 2>&1 &
-  beside_pid=$!
-}
-joined() {
-  local status=0
-  wait "$beside_pid" || status=$?
-  beside_pid=""
-  cat "$beside_log"
-  rm -f "$beside_log"
-  [ $status -eq 0 ] || exit 1
-}
-
 tidy_log="$(mktemp)"
 tidy_time="$(mktemp)"
 # In a session of its own, so that a failing stage can stop it with all its clang-tidy runs.
@@ -68,18 +50,14 @@ setsid bash -c 'begun=$SECONDS; status=0
   JOBS="$1" nice -n 10 tools/check-tidy.sh build build-fuzz >"$2" 2>&1 || status=$?
   echo "$((SECONDS - begun))" >"$3"; exit $status' _ "$jobs" "$tidy_log" "$tidy_time" &
 tidy_pid=$!
-beside_pid=""
-trap 'kill -- -"$tidy_pid" ${beside_pid:+-"$beside_pid"} 2>/dev/null || true; rm -f "$tidy_log" "$tidy_time"' EXIT
+trap 'kill -- -"$tidy_pid" 2>/dev/null || true; rm -f "$tidy_log" "$tidy_time"' EXIT
 
 stage "gcc build" cmake --build --preset default -j "$jobs"
-# The test runs spend much of their time waiting for a window manager: the next build runs
-# beside each.
-beside "gcc tests" ctest --preset default -j "$jobs"
+# No build runs beside the test runs (tidy does, at low priority): the real alerts wait on a
+# window manager with time limits, which a build beside them made them miss.
+stage "gcc tests" ctest --preset default -j "$jobs"
 stage "clang build (sanitizers)" cmake --build --preset sanitize -j "$jobs"
-joined
-beside "clang tests (sanitizers)" ctest --preset sanitize -j "$jobs"
-stage "fuzz build" cmake --build --preset fuzz --target fuzzers -j "$jobs"
-joined
+stage "clang tests (sanitizers)" ctest --preset sanitize -j "$jobs"
 stage "fuzz" env JOBS="$jobs" tools/run-fuzzers.sh
 
 echo "== tidy (beside the stages above)"
