@@ -15,7 +15,7 @@ inline constexpr const char* VALUE_WORDS[] = {
     TRANSLATE_MARK("ValueText", "g/ccm"),     TRANSLATE_MARK("ValueText", "K"),
     TRANSLATE_MARK("ValueText", "/(Ohm.cm)"), TRANSLATE_MARK("ValueText", "W/(cm.K)"),
     TRANSLATE_MARK("ValueText", "J/(g.K)"),   TRANSLATE_MARK("ValueText", "cm"),
-    TRANSLATE_MARK("ValueText", "barn"),     TRANSLATE_MARK("ValueText", "10^6/(Ohm.cm)"),
+    TRANSLATE_MARK("ValueText", "barn"),      TRANSLATE_MARK("ValueText", "10^6/(Ohm.cm)"),
     TRANSLATE_MARK("ValueText", "10^-12 cm"),
 };
 

@@ -24,6 +24,8 @@
 #include "ElementData.h"
 #include "ValueSource.h"
 
+// The generator lays the tables out, one block per record; the format check leaves them so.
+// clang-format off
 constexpr ElementData Property[ELEMENT_COUNT] = {
     // 1 H
     {.atomicNumber = 1, .massNumber = 1, .symbol = "H", .name = "Hydrogen", .germanName = "Wasserstoff",
@@ -1885,3 +1887,4 @@ const uint16_t VALUE_SOURCE_INDEX[ELEMENT_COUNT][ELEMENT_FIELD_COUNT] = {
     /* Uus */ {0, 84, 0, 0, 0, 0, 84, 0, 284, 84, 33, 33, 33, 33, 33, 33, 33, 33, 33, 33, 33, 0, 33, 33, 33, 33, 33, 33, 33, 33, 33},
     /* Uuo */ {0, 12, 0, 0, 0, 0, 12, 0, 284, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 0, 12, 12, 12, 12, 12, 12, 12, 12, 12},
 };
+// clang-format on

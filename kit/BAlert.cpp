@@ -66,6 +66,15 @@ void ClearWindowManagerTitle(QWidget* box)
     xcb_flush(connection);
 }
 
+// The box, with its window made before it shows so that its title can be cleared first.
+// QWidget::create makes only the box's own window; winId would also mark the box native, and
+// the toolkit then turns every sibling under the parent window into a native window too.
+class AlertBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    using QWidget::create;
+};
+
 int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
 {
     if (qApp == nullptr) {
@@ -75,8 +84,8 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
     }
     auto* window = dynamic_cast<BWindow*>(caller);
     QWidget* parent = window != nullptr ? WindowWidget(window) : nullptr;
-    QMessageBox box(IconFor(record.type), QString::fromStdString(record.title), QString::fromStdString(record.text),
-                    QMessageBox::NoButton, parent);
+    AlertBox box(IconFor(record.type), QString::fromStdString(record.title), QString::fromStdString(record.text),
+                 QMessageBox::NoButton, parent);
     box.setProperty(ALERT_BOX_PROPERTY, true);
     // What the alert says is shown as given, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -85,14 +94,12 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
         buttons.push_back(box.addButton(QString::fromStdString(label), QMessageBox::AcceptRole));
     if (!buttons.empty())
         box.setDefaultButton(buttons.back());
-    // Escape and the close box answer with "Cancel" where the alert has it, and with the
-    // only button of a one-button alert.
+    // Escape and the close box answer with "Cancel" where the alert has it; the toolkit's box
+    // gives a one-button alert's only button that part itself.
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (record.buttons[i] == "Cancel" || record.buttons[i] == Translate("BAlert", "Cancel"))
             box.setEscapeButton(buttons[i]);
     }
-    if (buttons.size() == 1)
-        box.setEscapeButton(buttons.front());
     // Modal to its window by the kit's input gate, not the toolkit's modality: the toolkit
     // drops the close box's request of a window blocked so, and this request must wait in
     // the window's queue until the answer, as every other message does.
@@ -116,7 +123,7 @@ int32 RunWithToolkit(const AlertRecord& record, BLooper* caller)
         loop.quit();
     });
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
-    box.winId();
+    box.create();
     if (record.title.empty())
         ClearWindowManagerTitle(&box);
     box.show();

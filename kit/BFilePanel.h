@@ -45,8 +45,9 @@ public:
 class BFilePanel {
 public:
     // Keeps a copy of target (be_app when null) and takes ownership of message, as invokers
-    // do (B_REFS_RECEIVED or B_SAVE_REQUESTED when null). TODO: filter and nodeFlavors are not applied yet: every entry
-    // is listed, and an open panel chooses files.
+    // do (B_REFS_RECEIVED or B_SAVE_REQUESTED when null).
+    // TODO: filter and nodeFlavors are not applied yet: every entry is listed, and an open
+    // panel chooses files.
     BFilePanel(file_panel_mode mode = B_OPEN_PANEL, BMessenger* target = nullptr, const entry_ref* directory = nullptr,
                uint32 nodeFlavors = 0, bool allowMultipleSelection = true, BMessage* message = nullptr,
                BRefFilter* filter = nullptr, bool modal = false, bool hideWhenDone = true);

@@ -26,7 +26,11 @@ constexpr float CONTEXT_KEY_INSET = 40;
 
 // Paints the rows scrolled by the list's position and passes the input on to the list.
 struct BListView::ListWidget : QWidget, AccessibleSource {
-    explicit ListWidget(BListView* list) : list(list) { setProperty(OWN_TOOLTIPS_PROPERTY, true); }
+    explicit ListWidget(BListView* list) : list(list)
+    {
+        setProperty(OWN_TOOLTIPS_PROPERTY, true);
+        ViewPainting::Adopt(list, this);
+    }
 
     void paintEvent(QPaintEvent* event) override { ViewPainting::Paint(list, this, event, list->ScrollPosition()); }
     void mousePressEvent(QMouseEvent* event) override

@@ -102,6 +102,15 @@ void ViewInput::MouseDown(BView* view, BPoint where, uint32 buttons)
     mouseDown = previous;
 }
 
+// The widgets that Paint paints carry this property.
+constexpr const char* PAINTED_VIEW_PROPERTY = "kitPaintedView";
+
+void ViewPainting::Adopt(const BView* view, QWidget* widget)
+{
+    widget->setProperty(PAINTED_VIEW_PROPERTY, true);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent, view->viewColor.alpha == 255);
+}
+
 void ViewPainting::Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoint origin)
 {
     QPainter painter(widget);
@@ -118,7 +127,11 @@ namespace {
 class ViewWidget : public QWidget {
 public:
     // It shows the view's tooltips itself, at the pointer (ToolTipFor).
-    explicit ViewWidget(BView* view) : view(view) { setProperty(OWN_TOOLTIPS_PROPERTY, true); }
+    explicit ViewWidget(BView* view) : view(view)
+    {
+        setProperty(OWN_TOOLTIPS_PROPERTY, true);
+        ViewPainting::Adopt(view, this);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override { ViewPainting::Paint(view, this, event); }
@@ -477,6 +490,8 @@ void BView::SetViewColor(rgb_color color)
     if (viewColor == color && viewColor.alpha == color.alpha)
         return;
     viewColor = color;
+    if (widget != nullptr && widget->property(PAINTED_VIEW_PROPERTY).toBool())
+        ViewPainting::Adopt(this, widget);
     Invalidate();
 }
 

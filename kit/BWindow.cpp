@@ -303,8 +303,6 @@ void BWindow::Quit()
     DeleteLater();
 }
 
-void BWindow::DispatchMessage(BMessage* message, BHandler* handler) { BLooper::DispatchMessage(message, handler); }
-
 void BWindow::AddChild(BView* view)
 {
     if (view == nullptr || view->parent != nullptr || view->window != nullptr)

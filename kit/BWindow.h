@@ -26,7 +26,6 @@ public:
     // Closes the window and deletes it once the current message is done.
     void Quit() override;
     bool IsQuitting() const { return quitting; }
-    void DispatchMessage(BMessage* message, BHandler* handler) override;
 
     void AddChild(BView* view);
     bool RemoveChild(BView* view);

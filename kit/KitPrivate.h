@@ -93,6 +93,9 @@ QWidget* KeyboardWidget(const BView* view);
 // the zero point when the view is scrolled).
 struct ViewPainting {
     static void Paint(BView* view, QWidget* widget, QPaintEvent* event, BPoint origin = BPoint());
+    // Marks a widget that Paint paints as opaque while the view colour is: the toolkit then
+    // paints nothing beneath it (the window's background, the parent view's colour).
+    static void Adopt(const BView* view, QWidget* widget);
 };
 
 // Hands toolkit input to a view's hooks.

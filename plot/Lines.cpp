@@ -134,7 +134,8 @@ void BPLCore::plP_pllclp(int* x, int* y, int n, int xmin, int xmax, int ymin, in
 // cannot overflow; a surviving segment lies within the bounds and fits back into int.
 int BPLCore::clipline(int* x1, int* y1, int* x2, int* y2, int xmin, int xmax, int ymin, int ymax)
 {
-    // Rejects a segment that lies along an edge or meets the rectangle only on an edge.
+    // Rejects a segment wholly to one side of the rectangle, along an edge or meeting it only
+    // on an edge. The test after clamping cannot: clamping puts such a segment on the edge.
     if ((*x1 <= xmin && *x2 <= xmin) || (*x1 >= xmax && *x2 >= xmax) || (*y1 <= ymin && *y2 <= ymin) ||
         (*y1 >= ymax && *y2 >= ymax))
         return 1;

@@ -6,55 +6,89 @@
 // Physical means device pixels with y upwards, ndc normalised device coordinates
 // (0 to 1 across the whole device), mm millimetres from the device's lower-left corner.
 // The record starts all-zero; the comments name who writes each field.
+//
+// The one list of the fields, as FIELD(type, name): it declares the record and drives
+// whatever walks every field (the tests' comparison names each field that differs).
+#define PLSTATE_FIELDS(FIELD)                                                                                          \
+    /* Set-up level: 0 nothing, 1 device ready, 2 viewport set, 3 window set. */                                       \
+    FIELD(int32_t, initLevel)                                                                                          \
+    /* Pen (pen operations), physical. */                                                                              \
+    FIELD(int32_t, penX)                                                                                               \
+    FIELD(int32_t, penY)                                                                                               \
+    /* Mark/space pairs of the line style; 0 is solid (text stroking saves and restores it). */                        \
+    FIELD(int32_t, dashCount)                                                                                          \
+    /* Escape character of text strings; '#' once plgesc ran. */                                                       \
+    FIELD(char, escapeChar)                                                                                            \
+    /* Sizes in mm (plP_subpInit); the symbol height is that of point markers. */                                      \
+    FIELD(double, charHeightDefault)                                                                                   \
+    FIELD(double, charHeight)                                                                                          \
+    FIELD(double, symbolHeight)                                                                                        \
+    FIELD(double, majorTickLength)                                                                                     \
+    FIELD(double, minorTickLength)                                                                                     \
+    /* Numeric label format (never changed: automatic). */                                                             \
+    FIELD(int32_t, labelPrecisionFixed)                                                                                \
+    FIELD(int32_t, labelPrecision)                                                                                     \
+    /* Digit limits and digits used by the last labelling (plsxax, plsyax). */                                         \
+    FIELD(int32_t, xDigitsMax)                                                                                         \
+    FIELD(int32_t, xDigits)                                                                                            \
+    FIELD(int32_t, yDigitsMax)                                                                                         \
+    FIELD(int32_t, yDigits)                                                                                            \
+    /* Viewport, physical (plvpor, plsvpa). */                                                                         \
+    FIELD(int32_t, viewportPhysXMin)                                                                                   \
+    FIELD(int32_t, viewportPhysXMax)                                                                                   \
+    FIELD(int32_t, viewportPhysYMin)                                                                                   \
+    FIELD(int32_t, viewportPhysYMax)                                                                                   \
+    /* Current subpage, physical (plP_setsub). */                                                                      \
+    FIELD(int32_t, subpagePhysXMin)                                                                                    \
+    FIELD(int32_t, subpagePhysXMax)                                                                                    \
+    FIELD(int32_t, subpagePhysYMin)                                                                                    \
+    FIELD(int32_t, subpagePhysYMax)                                                                                    \
+    /* Clip rectangle, physical, bounds inclusive (plP_sclp, plvpor, plsvpa, device set-up). */                        \
+    FIELD(int32_t, clipXMin)                                                                                           \
+    FIELD(int32_t, clipXMax)                                                                                           \
+    FIELD(int32_t, clipYMin)                                                                                           \
+    FIELD(int32_t, clipYMax)                                                                                           \
+    /* Device in pixels (plP_setphy, plP_setpxl); length = max - min. */                                               \
+    FIELD(int32_t, physXMin)                                                                                           \
+    FIELD(int32_t, physXMax)                                                                                           \
+    FIELD(int32_t, physXLength)                                                                                        \
+    FIELD(int32_t, physYMin)                                                                                           \
+    FIELD(int32_t, physYMax)                                                                                           \
+    FIELD(int32_t, physYLength)                                                                                        \
+    FIELD(double, pixelsPerMmX)                                                                                        \
+    FIELD(double, pixelsPerMmY)                                                                                        \
+    /* Subpages (plP_subpInit, pladv, plP_setsub); the current one is 1-based, row by row */                           \
+    /* from the top left, 0 before pladv; its bounds are in ndc. */                                                    \
+    FIELD(int32_t, subpagesX)                                                                                          \
+    FIELD(int32_t, subpagesY)                                                                                          \
+    FIELD(int32_t, currentSubpage)                                                                                     \
+    FIELD(double, subpageNdcXMin)                                                                                      \
+    FIELD(double, subpageNdcXMax)                                                                                      \
+    FIELD(double, subpageNdcYMin)                                                                                      \
+    FIELD(double, subpageNdcYMax)                                                                                      \
+    /* Viewport in ndc (plvpor, plsvpa). */                                                                            \
+    FIELD(double, viewportNdcXMin)                                                                                     \
+    FIELD(double, viewportNdcXMax)                                                                                     \
+    FIELD(double, viewportNdcYMin)                                                                                     \
+    FIELD(double, viewportNdcYMax)                                                                                     \
+    /* Window in world units, widened slightly (plwind). */                                                            \
+    FIELD(double, windowWorldXMin)                                                                                     \
+    FIELD(double, windowWorldXMax)                                                                                     \
+    FIELD(double, windowWorldYMin)                                                                                     \
+    FIELD(double, windowWorldYMax)                                                                                     \
+    /* physical = scale * world + offset, before rounding (plwind). */                                                 \
+    FIELD(double, worldToPhysXScale)                                                                                   \
+    FIELD(double, worldToPhysXOffset)                                                                                  \
+    FIELD(double, worldToPhysYScale)                                                                                   \
+    FIELD(double, worldToPhysYOffset)                                                                                  \
+    /* mm = scale * world + offset (plwind). */                                                                        \
+    FIELD(double, worldToMmXScale)                                                                                     \
+    FIELD(double, worldToMmXOffset)                                                                                    \
+    FIELD(double, worldToMmYScale)                                                                                     \
+    FIELD(double, worldToMmYOffset)
+
 struct PLState {
-    // Set-up level: 0 nothing, 1 device ready, 2 viewport set, 3 window set.
-    int32_t initLevel = 0;
-
-    // Pen (pen operations).
-    int32_t penX = 0, penY = 0; // physical
-    // Mark/space pairs of the line style; 0 is solid (text stroking saves and restores it).
-    int32_t dashCount = 0;
-    // Escape character of text strings; '#' once plgesc ran.
-    char escapeChar = 0;
-
-    // Sizes (plP_subpInit).
-    double charHeightDefault = 0; // mm
-    double charHeight = 0;        // mm
-    double symbolHeight = 0;      // mm, point markers
-    double majorTickLength = 0;   // mm
-    double minorTickLength = 0;   // mm
-
-    // Numeric label format (never changed: automatic).
-    int32_t labelPrecisionFixed = 0;
-    int32_t labelPrecision = 0;
-    // Digit limits and digits used by the last labelling (plsxax, plsyax).
-    int32_t xDigitsMax = 0, xDigits = 0;
-    int32_t yDigitsMax = 0, yDigits = 0;
-
-    // Viewport (plvpor, plsvpa).
-    int32_t viewportPhysXMin = 0, viewportPhysXMax = 0, viewportPhysYMin = 0, viewportPhysYMax = 0; // physical
-    // Current subpage (plP_setsub).
-    int32_t subpagePhysXMin = 0, subpagePhysXMax = 0, subpagePhysYMin = 0, subpagePhysYMax = 0; // physical
-    // Clip rectangle, bounds inclusive (plP_sclp, plvpor, plsvpa, device set-up).
-    int32_t clipXMin = 0, clipXMax = 0, clipYMin = 0, clipYMax = 0; // physical
-
-    // Device (plP_setphy, plP_setpxl).
-    int32_t physXMin = 0, physXMax = 0, physXLength = 0; // pixels; length = max - min
-    int32_t physYMin = 0, physYMax = 0, physYLength = 0; // pixels
-    double pixelsPerMmX = 0, pixelsPerMmY = 0;
-
-    // Subpages (plP_subpInit, pladv, plP_setsub).
-    int32_t subpagesX = 0, subpagesY = 0;
-    int32_t currentSubpage = 0; // 1-based, row by row from the top left; 0 before pladv
-    double subpageNdcXMin = 0, subpageNdcXMax = 0, subpageNdcYMin = 0, subpageNdcYMax = 0; // ndc
-
-    // Viewport in ndc (plvpor, plsvpa).
-    double viewportNdcXMin = 0, viewportNdcXMax = 0, viewportNdcYMin = 0, viewportNdcYMax = 0;
-
-    // Window, widened slightly (plwind).
-    double windowWorldXMin = 0, windowWorldXMax = 0, windowWorldYMin = 0, windowWorldYMax = 0; // world
-    // physical = scale * world + offset, before rounding (plwind).
-    double worldToPhysXScale = 0, worldToPhysXOffset = 0, worldToPhysYScale = 0, worldToPhysYOffset = 0;
-    // mm = scale * world + offset (plwind).
-    double worldToMmXScale = 0, worldToMmXOffset = 0, worldToMmYScale = 0, worldToMmYOffset = 0;
+#define PLSTATE_MEMBER(type, name) type name = 0;
+    PLSTATE_FIELDS(PLSTATE_MEMBER)
+#undef PLSTATE_MEMBER
 };

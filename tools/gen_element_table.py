@@ -600,6 +600,8 @@ def emit_table(elements):
         '#include "ElementData.h"',
         '#include "ValueSource.h"',
         "",
+        "// The generator lays the tables out, one block per record; the format check leaves them so.",
+        "// clang-format off",
         "constexpr ElementData Property[ELEMENT_COUNT] = {",
     ]
     for element in elements:
@@ -634,7 +636,7 @@ def emit_table(elements):
     ]
     for element, row in zip(elements, rows):
         out.append(f"    /* {element.values['symbol']:<3} */ {{" + ", ".join(map(str, row)) + "},")
-    out += ["};", ""]
+    out += ["};", "// clang-format on", ""]
     return "\n".join(out)
 
 

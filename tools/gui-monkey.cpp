@@ -90,9 +90,7 @@ int main(int argc, char** argv)
     std::function<void()> step = [&] {
         if (std::chrono::steady_clock::now() >= end) {
             // Menus and boxes open in loops of their own are closed first, from the innermost out.
-            if (CloseMenuOrModalBox())
-                RunLater(step);
-            else if (be_app != nullptr && running == 0)
+            if (!CloseMenuOrModalBox() && be_app != nullptr && running == 0)
                 be_app->PostMessage(B_QUIT_REQUESTED);
             else
                 RunLater(step);

@@ -15,9 +15,9 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   desktop-file-utils appstream man-db
-  xvfb xauth openbox xdotool x11-utils
+  xvfb xauth openbox xdotool x11-utils libxtst-dev libxdamage-dev
   dbus at-spi2-core python3-pyatspi weston
   librsvg2-bin poppler-utils qpdf libxml2-utils
   locales

@@ -248,6 +248,16 @@ bool HasCloseButton(const BWindow* window)
 
 bool IsFrontmost(const BWindow* window) { return QApplication::activeWindow() == WindowWidget(window); }
 
+int CountNativeChildren(const BWindow* window)
+{
+    int count = 0;
+    for (const QWidget* child : WindowWidget(window)->findChildren<QWidget*>()) {
+        if (!child->isWindow() && child->testAttribute(Qt::WA_NativeWindow))
+            ++count;
+    }
+    return count;
+}
+
 bool IsVisible(const BView* view) { return WidgetOf(view)->isVisible(); }
 
 std::string ShownText(const BView* view)

@@ -61,6 +61,9 @@ bool IsResizable(const BWindow* window);
 bool IsZoomable(const BWindow* window);
 bool HasCloseButton(const BWindow* window);
 bool IsFrontmost(const BWindow* window);
+// The widgets inside the window that have a window-system window of their own; the kit's
+// views are drawn into their window's, so none should.
+int CountNativeChildren(const BWindow* window);
 bool IsVisible(const BView* view);
 // The text a view shows (a button's or check box's label, a string view's text, a field's text).
 std::string ShownText(const BView* view);

@@ -25,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace KitTesting;
@@ -175,6 +176,10 @@ TEST_F(PlotCommandTest, ListsAndPlotsWriteWhatTheyAreAskedFor)
          "d",
          "%PDF-1.4"},
         {"PNG at 2x", {"--plot", "boiling-point", "--scale", "2", "--output", In("b.png")}, "b.png", "\x89PNG"},
+        {"PNG at 4x, the largest scale",
+         {"--plot", "boiling-point", "--scale", "4", "--output", In("b4.png")},
+         "b4.png",
+         "\x89PNG"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -184,25 +189,29 @@ TEST_F(PlotCommandTest, ListsAndPlotsWriteWhatTheyAreAskedFor)
         const std::string written = row.file ? ReadFile(folder / row.file) : outcome.out;
         EXPECT_EQ(written.substr(0, row.starts.size()), row.starts);
     }
-    const std::unique_ptr<BBitmap> twice = ReadImageFile(In("b.png"));
-    ASSERT_NE(twice, nullptr);
-    EXPECT_EQ(twice->Bounds(), BRect(0, 0, 881, 793));
+    for (const auto& [file, bounds] :
+         {std::pair{"b.png", BRect(0, 0, 881, 793)}, {"b4.png", BRect(0, 0, 1763, 1587)}}) {
+        SCOPED_TRACE(file);
+        const std::unique_ptr<BBitmap> image = ReadImageFile(In(file));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Bounds(), bounds);
+    }
 }
 
 TEST_F(PlotCommandTest, AllWritesOneFilePerPropertyNamedByItsKey)
 {
-    for (const char* axis : {"linear", "log"}) {
-        SCOPED_TRACE(axis);
-        const fs::path out = folder / axis;
+    // A folder's name never chooses the format, even one that ends like a file's.
+    for (const auto& [name, log] : {std::pair{"linear", false}, {"log", true}, {"tables.svg", false}}) {
+        SCOPED_TRACE(name);
+        const fs::path out = folder / name;
         fs::create_directory(out);
         std::vector<std::string> arguments = {"--plot", "all", "--mark", "H,Fe", "--output", out.string()};
-        if (std::string(axis) == "log")
+        if (log)
             arguments.push_back("--log");
         const Outcome outcome = RunWith(arguments);
         EXPECT_EQ(outcome.status, 0);
         // The values a log axis leaves out are counted in one note, which is no error.
-        EXPECT_EQ(outcome.err, std::string(axis) == "log"
-                                   ? "orvanel: on the log axis, coherent-scattering-length: 6 values ≤ 0 not shown; "
+        EXPECT_EQ(outcome.err, log ? "orvanel: on the log axis, coherent-scattering-length: 6 values ≤ 0 not shown; "
                                      "incoherent-cross-section: 10 values ≤ 0 not shown\n"
                                    : "");
         std::set<std::string> expected;

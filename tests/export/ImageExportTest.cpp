@@ -586,4 +586,30 @@ TEST_F(ImageExportTest, MessageMissingAFieldSavesNothingAndSaysSo)
     EXPECT_TRUE(fs::is_empty(directory));
 }
 
+TEST_F(ImageExportTest, RequestedScaleIsKeptWithinOneToTheLargest)
+{
+    const struct {
+        const char* name;
+        int32 sent; // 0: no scale field
+        int32 read;
+    } cases[] = {
+        {"no scale", 0, 1},
+        {"below one", -3, 1},
+        {"one", 1, 1},
+        {"three", 3, 3},
+        {"the largest", LARGEST_SCALE, LARGEST_SCALE},
+        {"above the largest", 9, LARGEST_SCALE},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
+        message.RemoveName(SCALE_FIELD);
+        if (row.sent != 0)
+            message.AddInt32(SCALE_FIELD, row.sent);
+        SaveRequest request;
+        ASSERT_TRUE(ReadSaveRequest(&message, &request));
+        EXPECT_EQ(request.scale, row.read);
+    }
+}
+
 } // namespace

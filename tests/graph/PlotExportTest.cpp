@@ -129,7 +129,7 @@ protected:
 
     fs::path Write(uint32 format, int32 scale, const char* name)
     {
-        const fs::path path = directory / name;
+        fs::path path = directory / name;
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
         EXPECT_EQ(WriteFigure(PlotFigure(plot.Spec()), format, TranslatorWriting(B_PNG_FORMAT), scale, &file), B_OK);
         EXPECT_EQ(file.Close(), B_OK);
@@ -393,6 +393,22 @@ TEST(PlotTable, NumbersAreShortAndEveryRowHasTheInfoWindowsUnit)
             EXPECT_EQ(unit.substr(0, unit.find(',')), PROPERTY_TABLE[n].unit) << line;
         }
     }
+}
+
+TEST(PlotTable, FieldIsQuotedWhenItHoldsACommaAQuoteOrALineBreak)
+{
+    const struct {
+        std::string text, field;
+    } cases[] = {
+        {"Copper", "Copper"},
+        {"10^6/Ohm cm", "10^6/Ohm cm"},
+        {"a, b", R"("a, b")"},
+        {R"(say "Fe")", R"("say ""Fe""")"},
+        {"two\nlines", "\"two\nlines\""},
+        {"carriage\rreturn", "\"carriage\rreturn\""},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(CsvField(row.text), row.field) << row.text;
 }
 
 } // namespace

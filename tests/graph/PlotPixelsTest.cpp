@@ -10,6 +10,7 @@
 #include "PixelDevice.h"
 #include "PlotSpec.h"
 #include "PropertyTable.h"
+#include "RecordingCore.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -226,7 +226,7 @@ TEST(PlotRender, DrawnAgainAtScaleOneIsThePictureOnScreen)
         BitmapDevice again(plot.SurfaceBounds(1), 1);
         plot.Render(again, 1);
         EXPECT_EQ(FirstDifference(again.Bitmap(), plot.Bitmap()), "");
-        EXPECT_EQ(std::memcmp(&before, &plot.State(), sizeof before), 0) << "the plot state changed";
+        EXPECT_TRUE(plottest::SameState(before, plot.State())) << "the plot state changed";
     }
 }
 

@@ -104,12 +104,14 @@ TEST(Alert, TheAskingWindowWaitsUntilTheAnswer)
     window->Show();
     ProcessEvents();
     const BWindow* modalTo = nullptr;
+    int nativeWhileOpen = -1;
     std::vector<std::string> logWhileOpen;
     window->PostMessage(MSG_ASK);
     RunLater([&] {
         ShownAlert shown;
         ASSERT_TRUE(WaitUntil([&] { return FindShownAlert(&shown); }));
         modalTo = shown.modalTo;
+        nativeWhileOpen = CountNativeChildren(window);
         Click(window->button);
         window->PostMessage(7);
         window->PostMessage(8);
@@ -120,6 +122,8 @@ TEST(Alert, TheAskingWindowWaitsUntilTheAnswer)
     });
     ASSERT_TRUE(WaitUntil([&] { return !log.empty() && log.back() == "deleted"; }));
     EXPECT_EQ(modalTo, window);
+    // The box's own window takes none of the window's views into a native window of their own.
+    EXPECT_EQ(nativeWhileOpen, 0);
     EXPECT_TRUE(logWhileOpen.empty());
     EXPECT_EQ(log, (std::vector<std::string>{"answered 0", "7", "8", "deleted"}));
 }
@@ -147,6 +151,34 @@ TEST(Alert, AHeldAlertKeepsItsWindowsQueueAndItsWindow)
     EXPECT_EQ(log, (std::vector<std::string>{"9", "answered 1", "7", "deleted"}));
     ASSERT_EQ(alerts.alerts.size(), 1u);
     EXPECT_EQ(alerts.alerts[0].buttons, (std::vector<std::string>{"Cancel", "Replace"}));
+}
+
+// An alert raised outside any dispatch answers a toolkit event of the active window (the
+// save panel's "Replace?" question, say): it blocks that window, and only that one.
+TEST(Alert, AnAlertOutsideADispatchBlocksTheActiveWindow)
+{
+    std::vector<std::string> log;
+    BApplication app("application/x-vnd.test-alert");
+    auto* other = new AskingWindow(&log);
+    other->Show();
+    auto* window = new AskingWindow(&log);
+    window->Show();
+    window->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return window->IsActive(); }));
+    bool blocked = false;
+    bool otherBlocked = true;
+    AlertRecorder alerts(1, [&](const AlertRecord&) {
+        blocked = window->IsBlocked();
+        otherBlocked = other->IsBlocked();
+    });
+    EXPECT_EQ((new BAlert("", "Replace it?", "Cancel", "Replace", nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT))->Go(),
+              1);
+    EXPECT_TRUE(blocked);
+    EXPECT_FALSE(otherBlocked);
+    EXPECT_FALSE(window->IsBlocked());
+    window->Quit();
+    other->Quit();
+    ProcessEvents();
 }
 
 } // namespace

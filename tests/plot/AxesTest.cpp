@@ -163,6 +163,8 @@ TEST(PlotAxesLabels, FormatFollowsTheDigitsOfRangeAndInterval)
         {"decimals held to the digits", 0, 100, 0.001, 0, 4, 0, 1, 0},
         {"digit limit 0 means 5", 0, 50000, 10000, 0, 0, 0, 0, 0},
         {"negative digit limit: 6 allowed, no further limit", 0, 1e6, 2e5, 0, -1, 1, 1, 6},
+        {"negative digit limit: 6 whole digits stay plain", 0, 500000, 100000, 0, -1, 0, 0, 0},
+        {"digit limit 8 allows 6 whole digits", 0, 500000, 100000, 0, 8, 0, 0, 0},
         {"negative digit limit, small interval", 0, 1, 1e-7, 0, -1, 0, 7, 0},
         {"scaled precision at least 3", 0, 0.0123, 1e-6, 0, 1, 1, 3, -2},
         {"a zero range end", 0, 0, 1, 0, 4, 0, 0, 0},

@@ -446,7 +446,7 @@ protected:
     // A data folder holding the standard set in its orvanel/ subfolder.
     fs::path DataFolder(const std::string& name, const FontImage& font)
     {
-        const fs::path folder = dir.Path() / name;
+        fs::path folder = dir.Path() / name;
         WriteFile(folder / "orvanel" / "plstnd5.fnt", font.Bytes());
         return folder;
     }

@@ -156,7 +156,7 @@ public:
     // A FIFO with a reader waiting on it.
     std::filesystem::path Fifo(const char* name)
     {
-        const std::filesystem::path path = folder / name;
+        std::filesystem::path path = folder / name;
         ::mkfifo(path.c_str(), 0600);
         // Opened for reading without waiting, so the save's open finds a reader.
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -203,12 +203,13 @@ public:
     }
     std::filesystem::path Socket(const char* name)
     {
-        const std::filesystem::path path = folder / name;
+        std::filesystem::path path = folder / name;
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        // A failed bind leaves no socket, which the test that asked for one then finds.
+        static_cast<void>(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address));
         openFds.push_back(fd);
         return path;
     }

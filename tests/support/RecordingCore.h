@@ -159,36 +159,14 @@ inline bool SameValue(char a, char b) { return a == b; }
 inline ::testing::AssertionResult SameState(const PLState& expected, const PLState& actual)
 {
     std::string differences;
-#define PLOTTEST_FIELD(f)                                                                                              \
-    if (!detail::SameValue(expected.f, actual.f)) {                                                                    \
-        differences +=                                                                                                 \
-            std::string(" " #f ": ") + std::to_string(expected.f) + " -> " + std::to_string(actual.f) + ";";           \
-    }
-    PLOTTEST_FIELD(initLevel)
-    PLOTTEST_FIELD(penX)
-    PLOTTEST_FIELD(penY) PLOTTEST_FIELD(dashCount) PLOTTEST_FIELD(escapeChar) PLOTTEST_FIELD(
-        charHeightDefault) PLOTTEST_FIELD(charHeight) PLOTTEST_FIELD(symbolHeight) PLOTTEST_FIELD(majorTickLength)
-        PLOTTEST_FIELD(minorTickLength) PLOTTEST_FIELD(labelPrecisionFixed) PLOTTEST_FIELD(
-            labelPrecision) PLOTTEST_FIELD(xDigitsMax) PLOTTEST_FIELD(xDigits) PLOTTEST_FIELD(yDigitsMax)
-            PLOTTEST_FIELD(yDigits) PLOTTEST_FIELD(viewportPhysXMin) PLOTTEST_FIELD(viewportPhysXMax) PLOTTEST_FIELD(
-                viewportPhysYMin) PLOTTEST_FIELD(viewportPhysYMax) PLOTTEST_FIELD(subpagePhysXMin)
-                PLOTTEST_FIELD(subpagePhysXMax) PLOTTEST_FIELD(subpagePhysYMin) PLOTTEST_FIELD(subpagePhysYMax)
-                    PLOTTEST_FIELD(clipXMin) PLOTTEST_FIELD(clipXMax) PLOTTEST_FIELD(clipYMin) PLOTTEST_FIELD(clipYMax)
-                        PLOTTEST_FIELD(physXMin) PLOTTEST_FIELD(physXMax) PLOTTEST_FIELD(physXLength) PLOTTEST_FIELD(
-                            physYMin) PLOTTEST_FIELD(physYMax) PLOTTEST_FIELD(physYLength) PLOTTEST_FIELD(pixelsPerMmX)
-                            PLOTTEST_FIELD(pixelsPerMmY) PLOTTEST_FIELD(subpagesX) PLOTTEST_FIELD(subpagesY)
-                                PLOTTEST_FIELD(currentSubpage) PLOTTEST_FIELD(subpageNdcXMin) PLOTTEST_FIELD(
-                                    subpageNdcXMax) PLOTTEST_FIELD(subpageNdcYMin) PLOTTEST_FIELD(subpageNdcYMax)
-                                    PLOTTEST_FIELD(viewportNdcXMin) PLOTTEST_FIELD(viewportNdcXMax) PLOTTEST_FIELD(
-                                        viewportNdcYMin) PLOTTEST_FIELD(viewportNdcYMax) PLOTTEST_FIELD(windowWorldXMin)
-                                        PLOTTEST_FIELD(windowWorldXMax) PLOTTEST_FIELD(windowWorldYMin) PLOTTEST_FIELD(
-                                            windowWorldYMax) PLOTTEST_FIELD(worldToPhysXScale)
-                                            PLOTTEST_FIELD(worldToPhysXOffset) PLOTTEST_FIELD(worldToPhysYScale)
-                                                PLOTTEST_FIELD(worldToPhysYOffset) PLOTTEST_FIELD(worldToMmXScale)
-                                                    PLOTTEST_FIELD(worldToMmXOffset) PLOTTEST_FIELD(
-                                                        worldToMmYScale) PLOTTEST_FIELD(worldToMmYOffset)
-#undef PLOTTEST_FIELD
-                                                        if (differences.empty()) return ::testing::AssertionSuccess();
+#define PLOTTEST_COMPARE(type, field)                                                                                  \
+    if (!detail::SameValue(expected.field, actual.field))                                                              \
+        differences += std::string(" " #field ": ") + std::to_string(expected.field) + " -> " +                        \
+                       std::to_string(actual.field) + ";";
+    PLSTATE_FIELDS(PLOTTEST_COMPARE)
+#undef PLOTTEST_COMPARE
+    if (differences.empty())
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "state fields differ:" << differences;
 }
 
