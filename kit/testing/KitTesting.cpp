@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
@@ -595,7 +596,11 @@ void ClickWithWindowSystem(BView* view)
 {
     QWidget* widget = InputWidget(view);
     const QPoint point = widget->mapToGlobal(widget->rect().center());
-    RunXdotool("mousemove --sync " + std::to_string(point.x()) + " " + std::to_string(point.y()) + " click 1");
+    // xdotool's --sync waits for the pointer to move, 15 s in vain where it already stands.
+    if (QCursor::pos() == point)
+        RunXdotool("click 1");
+    else
+        RunXdotool("mousemove --sync " + std::to_string(point.x()) + " " + std::to_string(point.y()) + " click 1");
 }
 
 void PressKeyWithWindowSystem(const char* key) { RunXdotool(std::string("key ") + key); }
