@@ -8,7 +8,7 @@
 #include "MapDrawing.h"
 #include "NewNames.h"
 #include "OutputFormats.h"
-#include "PlotSpec.h"
+#include "PlotChart.h"
 #include "PropertyTable.h"
 #include "SaveFiles.h"
 
@@ -47,10 +47,10 @@ struct PlotRequest {
     std::string output;
 };
 
-// One file to write: the picture, and where. The picture is the plot of spec unless figure
+// One file to write: the picture, and where. The picture is the plot of chart unless figure
 // names another (the periodic map).
 struct Job {
-    PlotSpec spec;
+    PlotChart chart;
     SaveTarget target;
     bool toStandardOutput = false;
     std::shared_ptr<const Figure> figure = nullptr;
@@ -208,17 +208,17 @@ Problem CheckMarks(const PlotRequest& request)
 
 // The picture of one property as the graph window shows it after its first plot: labels
 // centred under the box.
-PlotSpec SpecOf(const PlotRequest& request, int32 property)
+PlotChart ChartOf(const PlotRequest& request, int32 property)
 {
-    PlotSpec spec;
-    spec.property = property;
-    spec.logScale = request.logScale;
+    PlotChart chart;
+    chart.property = property;
+    chart.logScale = request.logScale;
     // A mark without a height on this property's plot draws nothing, as in the window.
     for (int32 z : request.marks) {
         if (HasHeight(property, z, request.logScale))
-            spec.marks.push_back(z);
+            chart.marks.push_back(z);
     }
-    return spec;
+    return chart;
 }
 
 // The file that --output names for one plot, looked at but not touched.
@@ -237,12 +237,12 @@ Problem Plan(const PlotRequest& request, std::vector<Job>* jobs)
         if (!IsDirectory(request.output))
             return "no folder '" + request.output + "' to write into; --plot all needs an existing folder";
         for (int32 n = 0; n < PROPERTY_COUNT; ++n)
-            jobs->push_back({SpecOf(request, n), ClassifyTarget(request.output, std::string(PROPERTY_TABLE[n].key) +
-                                                                                    "." + request.format->key)});
+            jobs->push_back({ChartOf(request, n), ClassifyTarget(request.output, std::string(PROPERTY_TABLE[n].key) +
+                                                                                     "." + request.format->key)});
     } else if (request.output == "-") {
-        jobs->push_back({SpecOf(request, request.property), {}, true});
+        jobs->push_back({ChartOf(request, request.property), {}, true});
     } else {
-        jobs->push_back({SpecOf(request, request.property), OutputTarget(request.output)});
+        jobs->push_back({ChartOf(request, request.property), OutputTarget(request.output)});
     }
     for (const Job& job : *jobs) {
         if (!job.toStandardOutput && job.target.kind == TargetKind::Refused)
@@ -276,7 +276,7 @@ std::vector<Rendered> RenderAll(const PlotRequest& request, const std::vector<Jo
     std::vector<Rendered> rendered(jobs.size());
     const auto render = [&](size_t i) {
         BMallocIO out;
-        const PlotFigure plot(jobs[i].spec);
+        const PlotFigure plot(jobs[i].chart);
         const Figure& figure = jobs[i].figure ? *jobs[i].figure : plot;
         rendered[i].status = WriteFigure(figure, request.format->type, PLOT_OWN_FORMAT, request.scale, &out);
         rendered[i].bytes.assign(static_cast<const char*>(out.Buffer()), out.BufferLength());
@@ -362,21 +362,21 @@ Problem ParseMap(const PlotOptions& options)
     return std::nullopt;
 }
 
-// The MapSpec of options that ParseMap accepted.
-void ReadMap(const PlotOptions& options, MapSpec* spec)
+// The MapChart of options that ParseMap accepted.
+void ReadMap(const PlotOptions& options, MapChart* chart)
 {
     const std::string& what = options.map;
     if (what == "family")
-        spec->shown = MapShown::Family;
+        chart->shown = MapShown::Family;
     else if (what == "block")
-        spec->shown = MapShown::Block;
+        chart->shown = MapShown::Block;
     else if (what == "state")
-        spec->shown = MapShown::State;
+        chart->shown = MapShown::State;
     else
-        spec->shown = MapShown::Property, spec->property = PlotPropertyIndex(FindProperty(what));
-    spec->logScale = options.logScale;
+        chart->shown = MapShown::Property, chart->property = PlotPropertyIndex(FindProperty(what));
+    chart->logScale = options.logScale;
     if (!options.temperature.empty())
-        spec->temperature = std::strtod(options.temperature.c_str(), nullptr);
+        chart->temperature = std::strtod(options.temperature.c_str(), nullptr);
 }
 
 // One note on standard error of the values the log axes leave out; not an error.
@@ -384,8 +384,8 @@ void NoteHiddenValues(const std::vector<Job>& jobs)
 {
     std::string hidden;
     for (const Job& job : jobs) {
-        if (const int32 count = LayoutOf(job.spec).hiddenCount; count > 0)
-            hidden += (hidden.empty() ? "" : "; ") + std::string(PROPERTY_TABLE[job.spec.property].key) + ": " +
+        if (const int32 count = LayoutOf(job.chart).hiddenCount; count > 0)
+            hidden += (hidden.empty() ? "" : "; ") + std::string(PROPERTY_TABLE[job.chart.property].key) + ": " +
                       HiddenValuesText(count);
     }
     if (!hidden.empty())
@@ -430,14 +430,14 @@ int RunMap(const PlotOptions& options)
 {
     if (const Problem problem = ParseMap(options); problem)
         return Error(*problem);
-    MapSpec spec;
-    ReadMap(options, &spec);
+    MapChart chart;
+    ReadMap(options, &chart);
     PlotRequest request;
     request.output = options.output;
     if (const Problem problem = ParseFormat(options, &request); problem)
         return Error(*problem);
     Job job;
-    job.figure = std::make_shared<MapFigure>(spec);
+    job.figure = std::make_shared<MapFigure>(chart);
     job.toStandardOutput = options.output == "-";
     if (!job.toStandardOutput) {
         job.target = OutputTarget(options.output);

@@ -1,4 +1,4 @@
-// PlotCommand: the graph's plots written from the command line, from the same PlotSpec and
+// PlotCommand: the graph's plots written from the command line, from the same PlotChart and
 // through the same export table as the graph window, with no window and no display.
 #pragma once
 

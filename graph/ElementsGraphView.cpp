@@ -69,7 +69,7 @@ void ElementsGraphView::MessageReceived(BMessage* message)
         ShowElement(message);
         break;
     case MSG_SAVE_FILE:
-        SaveFigure(PlotFigure(plotView->Spec()), message);
+        SaveFigure(PlotFigure(plotView->Chart()), message);
         break;
     default:
         break;
@@ -88,7 +88,7 @@ void ElementsGraphView::ToggleLog()
         logCheckBox->SetValue(B_CONTROL_OFF);
         return;
     }
-    // The plot's spec holds the one Lin-Log state; the check box shows the click.
+    // The plot's chart holds the one Lin-Log state; the check box shows the click.
     Window()->Lock();
     plotView->SetLogScale(!plotView->LogScale());
     Window()->Unlock();

@@ -1,4 +1,4 @@
-// P_VIZEzor: the plot's PlotSpec drawn onto the view's bitmap, and marks added to it.
+// P_VIZEzor: the plot's PlotChart drawn onto the view's bitmap, and marks added to it.
 #include "P_VIZEzor.h"
 
 #include "BApplication.h"
@@ -17,45 +17,45 @@ P_VIZEzor::P_VIZEzor(BRect frame) : P_VIZEzor(frame, BScreen().PixelRatio()) {}
 P_VIZEzor::P_VIZEzor(BRect frame, float pixelRatio)
     : VIZEzor(frame, nullptr, B_FOLLOW_ALL, B_WILL_DRAW | B_NAVIGABLE, pixelRatio)
 {
-    spec.geometry = Geometry();
+    chart.geometry = Geometry();
     SetAccessibleName(Translate("P_VIZEzor", "Property plot"));
     DrawPicture();
     Describe();
 }
 
-PlotSpec P_VIZEzor::Spec() const
+PlotChart P_VIZEzor::Chart() const
 {
-    PlotSpec shown = spec;
+    PlotChart shown = chart;
     shown.scale = 1;
     return shown;
 }
 
 uint32 P_VIZEzor::PropertyCode() const
 {
-    return spec.property == NO_PROPERTY ? 0 : ::PropertyCode(PlotPropertyIndex(spec.property));
+    return chart.property == NO_PROPERTY ? 0 : ::PropertyCode(PlotPropertyIndex(chart.property));
 }
 
 const char* P_VIZEzor::YLabel() const
 {
-    return spec.property == NO_PROPERTY ? "" : Translate("PropertyTable", PROPERTY_TABLE[spec.property].axisLabel);
+    return chart.property == NO_PROPERTY ? "" : Translate("PropertyTable", PROPERTY_TABLE[chart.property].axisLabel);
 }
 
 void P_VIZEzor::MessageReceived(BMessage* message)
 {
     const int32 n = PropertyIndexOf(message->what);
     if (n >= 0) {
-        spec.property = n;
+        chart.property = n;
         series = SeriesOf(n);
-    } else if (spec.property == NO_PROPERTY) {
-        spec.emptyBox = true;
+    } else if (chart.property == NO_PROPERTY) {
+        chart.emptyBox = true;
     }
     UpdateDraw();
 }
 
 void P_VIZEzor::SetLogScale(bool logScale)
 {
-    spec.logScale = logScale;
-    if (spec.property != NO_PROPERTY)
+    chart.logScale = logScale;
+    if (chart.property != NO_PROPERTY)
         UpdateDraw();
 }
 
@@ -84,27 +84,27 @@ void P_VIZEzor::YRange(uint32 code, float& yMin, float& yMax, int32& count, std:
 void P_VIZEzor::UpdateDraw()
 {
     // Only the first picture after the invitation is drawn against the viewport it began with.
-    spec.firstPlot = !drawnOnce;
+    chart.firstPlot = !drawnOnce;
     drawnOnce = true;
-    spec.marks.clear();
+    chart.marks.clear();
     selected = 0;
     DrawHoldingLock([this] { DrawPicture(); });
     Describe();
     Invalidate();
 }
 
-void P_VIZEzor::DrawPicture() { DrawPlot(spec, *this); }
+void P_VIZEzor::DrawPicture() { DrawPlot(chart, *this); }
 
 void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
 {
     const int32 n = PropertyIndexOf(code);
     // Only a mark that shows is kept: the table export says which elements are marked.
-    if (n != spec.property || !::HasHeight(n, z, spec.logScale))
+    if (n != chart.property || !::HasHeight(n, z, chart.logScale))
         return;
-    spec.marks.push_back(z);
-    DrawHoldingLock([this, z] { DrawMark(spec, z, *this); });
+    chart.marks.push_back(z);
+    DrawHoldingLock([this, z] { DrawMark(chart, z, *this); });
     // The description grows by the one mark, whatever number came before.
-    marksDescribed += std::string(spec.marks.size() == 1 ? "" : ", ") + Property[z - 1].symbol;
+    marksDescribed += std::string(chart.marks.size() == 1 ? "" : ", ") + Property[z - 1].symbol;
     SetAccessibleDescription(
         (description + FormatText(Translate("P_VIZEzor", " Marked: %1."), {marksDescribed})).c_str());
     Invalidate();
@@ -112,7 +112,7 @@ void P_VIZEzor::DisplayProperty(uint32 code, int32 z)
 
 void P_VIZEzor::Describe()
 {
-    PlotSpec unmarked = spec;
+    PlotChart unmarked = chart;
     unmarked.marks.clear();
     description = DescribePlot(unmarked);
     marksDescribed.clear();
@@ -122,10 +122,10 @@ void P_VIZEzor::Describe()
 std::vector<int32> P_VIZEzor::ShownPoints() const
 {
     std::vector<int32> shown;
-    if (spec.property == NO_PROPERTY)
+    if (chart.property == NO_PROPERTY)
         return shown;
     for (size_t i = 0; i < series.xs.size(); ++i) {
-        if (!spec.logScale || series.ys[i] > 0)
+        if (!chart.logScale || series.ys[i] > 0)
             shown.push_back(int32(series.xs[i]));
     }
     return shown;
@@ -133,19 +133,19 @@ std::vector<int32> P_VIZEzor::ShownPoints() const
 
 bool P_VIZEzor::PointPlace(int32 z, BPoint* where) const
 {
-    if (!::HasHeight(spec.property, z, spec.logScale))
+    if (!::HasHeight(chart.property, z, chart.logScale))
         return false;
     // The core's world transform in device pixels, y upwards, brought to view pixels.
     const PLState& s = State();
     const double x = s.worldToPhysXScale * z + s.worldToPhysXOffset;
-    const double y = s.worldToPhysYScale * PlotHeight(spec, ::ElementValue(spec.property, z)) + s.worldToPhysYOffset;
+    const double y = s.worldToPhysYScale * PlotHeight(chart, ::ElementValue(chart.property, z)) + s.worldToPhysYOffset;
     *where = BPoint(float(x / PixelRatio()), float((s.physYMax - y) / PixelRatio()));
     return true;
 }
 
 int32 P_VIZEzor::NearestPoint(BPoint where) const
 {
-    if (spec.property == NO_PROPERTY || !drawnOnce)
+    if (chart.property == NO_PROPERTY || !drawnOnce)
         return 0;
     int32 nearest = 0;
     float best = READOUT_RADIUS * READOUT_RADIUS;
@@ -172,7 +172,7 @@ std::string P_VIZEzor::ToolTipFor(BPoint where, BRect* area) const
     // The tooltip holds while the pointer stays near the point.
     *area =
         BRect(place.x - READOUT_RADIUS, place.y - READOUT_RADIUS, place.x + READOUT_RADIUS, place.y + READOUT_RADIUS);
-    return PointReadout(spec.property, z);
+    return PointReadout(chart.property, z);
 }
 
 void P_VIZEzor::OpenElement(int32 z)
@@ -197,7 +197,7 @@ void P_VIZEzor::Select(int32 z)
     selected = z;
     const std::vector<int32> shown = ShownPoints();
     const auto at = std::find(shown.begin(), shown.end(), z);
-    std::string readout = PointReadout(spec.property, z);
+    std::string readout = PointReadout(chart.property, z);
     BPoint place;
     PointPlace(z, &place);
     ShowToolTip(readout.c_str(), place);

@@ -1,7 +1,7 @@
-// P_VIZEzor: the property plot on screen: it keeps its PlotSpec and a bitmap drawn from it.
+// P_VIZEzor: the property plot on screen: it keeps its PlotChart and a bitmap drawn from it.
 #pragma once
 
-#include "PlotSpec.h"
+#include "PlotChart.h"
 #include "VIZEzor.h"
 
 #include <string>
@@ -19,17 +19,17 @@ public:
     void UpdateDraw();
     // Chooses a linear or logarithmic Y axis and redraws.
     void SetLogScale(bool logScale);
-    bool LogScale() const { return spec.logScale; }
+    bool LogScale() const { return chart.logScale; }
     // Marks element z on the current plot, when it has a height there; the code must be the
     // plotted property's.
     void DisplayProperty(uint32 code, int32 z);
 
     // What the plot shows, to draw it elsewhere: at scale 1, as every export starts from.
-    PlotSpec Spec() const;
+    PlotChart Chart() const;
     // Whether a property has been chosen.
-    bool HasProperty() const { return spec.property != NO_PROPERTY; }
-    // Whether the plot drawn now is the first of the session (see PlotSpec::firstPlot).
-    bool FirstPlot() const { return spec.firstPlot; }
+    bool HasProperty() const { return chart.property != NO_PROPERTY; }
+    // Whether the plot drawn now is the first of the session (see PlotChart::firstPlot).
+    bool FirstPlot() const { return chart.firstPlot; }
 
     // ---- the readout of the points ----
     // The element whose point is nearest to where (view coordinates), within READOUT_RADIUS
@@ -66,9 +66,9 @@ public:
     const std::vector<double>& XValues() const { return series.xs; }
     const std::vector<double>& YValues() const { return series.ys; }
     // The plot in words, for assistive technology: title, property, axes, points and marks.
-    std::string Description() const { return description + DescribeMarks(spec.marks); }
+    std::string Description() const { return description + DescribeMarks(chart.marks); }
     // The marked elements' atomic numbers, in the order marked.
-    const std::vector<int32>& Marks() const { return spec.marks; }
+    const std::vector<int32>& Marks() const { return chart.marks; }
 
 protected:
     void DrawPicture() override;
@@ -80,7 +80,7 @@ private:
     void Select(int32 z);
     void OpenElement(int32 z);
 
-    PlotSpec spec;
+    PlotChart chart;
     PlotSeries series = SeriesOf(NO_PROPERTY);
     bool drawnOnce = false; // UpdateDraw has run: the invitation is gone
     // The description without its marks, which each mark extends.

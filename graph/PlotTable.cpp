@@ -3,7 +3,7 @@
 
 #include "Density.h"
 #include "ElementData.h"
-#include "PlotSpec.h"
+#include "PlotChart.h"
 #include "PropertyTable.h"
 #include "ValueSource.h"
 
@@ -66,7 +66,7 @@ std::string TableValue(int32 property, int32 z)
     return value == MISSING_VALUE ? std::string() : Number(value, StoredValue(property, element, value));
 }
 
-std::string PlotTableCsv(const PlotSpec& plot)
+std::string PlotTableCsv(const PlotChart& plot)
 {
     const PlotProperty* property = plot.property != NO_PROPERTY ? &PROPERTY_TABLE[plot.property] : nullptr;
     std::string out = "Z,Symbol,Name," + CsvField(property ? property->menuLabel : "Value") +

@@ -197,7 +197,7 @@ void DrawColorBar(const MapModel& model, MapPainter& painter)
     core.plwind(model.scaleFrom, model.scaleTo, 0, 1);
     painter.Color(LABEL_INK);
     painter.SetHeight(LEGEND_HEIGHT);
-    core.plbox(model.spec.logScale ? "bcnstl" : "bcnst", 0, 0, "bc", 0, 0);
+    core.plbox(model.chart.logScale ? "bcnstl" : "bcnst", 0, 0, "bc", 0, 0);
     core.plmtex("t", 1.0, 0.5, 0.5, model.heading.c_str());
 
     core.plvpor(0, 1, 0, 1);
@@ -213,7 +213,7 @@ void DrawColorBar(const MapModel& model, MapPainter& painter)
 
 void DrawMap(const MapModel& model, MapCore& core, PlotDevice& device)
 {
-    const double scale = model.spec.scale;
+    const double scale = model.chart.scale;
     core.SetUp(device, MAP_GEOMETRY, scale, MapCore::FontLoading::Skip);
     core.plvpor(0, 1, 0, 1);
     core.plwind(0, MAP_WIDTH - 1, 0, MAP_HEIGHT - 1);
@@ -221,7 +221,7 @@ void DrawMap(const MapModel& model, MapCore& core, PlotDevice& device)
     MapPainter painter(core, device, scale);
     DrawCells(model, painter);
     DrawLabels(painter);
-    if (model.spec.shown == MapShown::Property)
+    if (model.chart.shown == MapShown::Property)
         DrawColorBar(model, painter);
     else
         DrawClassLegend(model, painter);
@@ -229,7 +229,7 @@ void DrawMap(const MapModel& model, MapCore& core, PlotDevice& device)
 
 void MapFigure::Draw(PlotDevice& device, double scale) const
 {
-    MapSpec drawn = spec;
+    MapChart drawn = chart;
     drawn.scale = scale;
     auto model = std::make_unique<MapModel>();
     BuildMap(drawn, *model);
@@ -240,6 +240,6 @@ void MapFigure::Draw(PlotDevice& device, double scale) const
 std::string MapFigure::CsvRows() const
 {
     auto model = std::make_unique<MapModel>();
-    BuildMap(spec, *model);
+    BuildMap(chart, *model);
     return MapTable(*model, ',');
 }

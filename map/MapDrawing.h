@@ -22,21 +22,21 @@ private:
     friend class MapPainter;
 };
 
-// The map as a figure that every output format writes: drawn from its MapSpec at any scale, and
+// The map as a figure that every output format writes: drawn from its MapChart at any scale, and
 // as CSV rows of what it shows.
 class MapFigure : public Figure {
 public:
-    explicit MapFigure(const MapSpec& spec) : spec(spec) {}
+    explicit MapFigure(const MapChart& chart) : chart(chart) {}
     DeviceGeometry Geometry() const override { return MAP_GEOMETRY; }
     void Draw(PlotDevice& device, double scale) const override;
     std::string CsvRows() const override;
 
 private:
-    MapSpec spec;
+    MapChart chart;
 };
 
 // The bounds of the surface that holds a map drawn at scale pixels per map unit.
 BRect MapSurfaceBounds(double scale);
-// Draws the map of model at model.spec.scale onto device, which covers MapSurfaceBounds; the
+// Draws the map of model at model.chart.scale onto device, which covers MapSurfaceBounds; the
 // core is left set up for that surface.
 void DrawMap(const MapModel& model, MapCore& core, PlotDevice& device);

@@ -5,7 +5,7 @@
 #include "MapClasses.h"
 #include "MapColors.h"
 #include "MapTexts.h"
-#include "PlotSpec.h"
+#include "PlotChart.h"
 #include "PlotTable.h"
 #include "TableLayout.h"
 #include "Translation.h"
@@ -53,12 +53,12 @@ void ClassCell(MapCell& cell, int32 index, int32 colorIndex)
     cell.fill = cell.hatched ? NO_VALUE_FILL : Qualitative(colorIndex);
 }
 
-void BuildClasses(const MapSpec& spec, MapModel& model)
+void BuildClasses(const MapChart& chart, MapModel& model)
 {
     const char* const* names = nullptr;
     const int32* colors = nullptr;
     int32 count = 0;
-    switch (spec.shown) {
+    switch (chart.shown) {
     case MapShown::Family:
         names = MapTexts::FAMILY_NAMES, colors = FAMILY_COLORS, count = FAMILY_COUNT;
         model.heading = Tr(MapTexts::FAMILY_HEADING);
@@ -69,7 +69,7 @@ void BuildClasses(const MapSpec& spec, MapModel& model)
         break;
     default:
         names = MapTexts::STATE_NAMES, colors = STATE_COLORS, count = STATE_COUNT;
-        model.heading = FormatText(Tr(MapTexts::STATE_HEADING), {Printed("%g", spec.temperature)});
+        model.heading = FormatText(Tr(MapTexts::STATE_HEADING), {Printed("%g", chart.temperature)});
         break;
     }
     for (int32 i = 0; i < count; ++i)
@@ -82,32 +82,32 @@ void BuildClasses(const MapSpec& spec, MapModel& model)
         MapCell& cell = model.cells[i];
         int32 index = 0;
         std::string words;
-        if (spec.shown == MapShown::Family) {
+        if (chart.shown == MapShown::Family) {
             index = FamilyOf(element);
-        } else if (spec.shown == MapShown::Block) {
+        } else if (chart.shown == MapShown::Block) {
             index = int32(BlockOf(element.atomicNumber));
         } else {
-            index = int32(StateAt(element, spec.temperature));
+            index = int32(StateAt(element, chart.temperature));
             cell.sublimes = Sublimes(element);
             sublimating += cell.sublimes ? 1 : 0;
         }
         ClassCell(cell, index, colors[index]);
         ++model.entries[size_t(index)].count;
         cell.description = ElementWords(element) + ": " + Tr(names[index]);
-        if (spec.shown == MapShown::State) {
-            cell.description += FormatText(Tr(MapTexts::AT_TEMPERATURE), {Printed("%g", spec.temperature)});
+        if (chart.shown == MapShown::State) {
+            cell.description += FormatText(Tr(MapTexts::AT_TEMPERATURE), {Printed("%g", chart.temperature)});
             if (cell.sublimes)
                 cell.description +=
                     FormatText(Tr(MapTexts::SUBLIMES_AT), {Printed("%g", double(SublimationPoint(element)))});
         }
     }
-    if (spec.shown == MapShown::State)
+    if (chart.shown == MapShown::State)
         model.entries.push_back({Tr(MapTexts::SUBLIMES), {255, 255, 255, 255}, sublimating, false, true});
 }
 
-void BuildValues(const MapSpec& spec, MapModel& model)
+void BuildValues(const MapChart& chart, MapModel& model)
 {
-    const PlotProperty& property = PROPERTY_TABLE[spec.property];
+    const PlotProperty& property = PROPERTY_TABLE[chart.property];
     model.heading = Translate("PropertyTable", property.axisLabel);
     const std::string unit = *property.unit ? std::string(" ") + Translate("ValueText", property.unit) : std::string();
 
@@ -115,10 +115,10 @@ void BuildValues(const MapSpec& spec, MapModel& model)
     double low = 1e300;
     double high = -1e300;
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
-        const double v = ElementValue(spec.property, i + 1);
-        if (v == MISSING_VALUE || (spec.logScale && v <= 0))
+        const double v = ElementValue(chart.property, i + 1);
+        if (v == MISSING_VALUE || (chart.logScale && v <= 0))
             continue;
-        const double x = spec.logScale ? std::log10(v) : v;
+        const double x = chart.logScale ? std::log10(v) : v;
         low = std::min(low, x);
         high = std::max(high, x);
     }
@@ -134,7 +134,7 @@ void BuildValues(const MapSpec& spec, MapModel& model)
     for (int32 i = 0; i < ELEMENT_COUNT; ++i) {
         const ElementData& element = Property[i];
         MapCell& cell = model.cells[i];
-        const double v = ElementValue(spec.property, i + 1);
+        const double v = ElementValue(chart.property, i + 1);
         cell.value = v;
         cell.description = ElementWords(element) + ": " + Translate("PropertyTable", property.menuLabel) + " ";
         if (v == MISSING_VALUE) {
@@ -147,18 +147,18 @@ void BuildValues(const MapSpec& spec, MapModel& model)
         }
         cell.valueText = ShortNumber(v);
         cell.description += Printed("%g", v) + unit;
-        if (spec.logScale && v <= 0) {
+        if (chart.logScale && v <= 0) {
             cell.hatched = true;
             cell.fill = NO_VALUE_FILL;
             cell.description += std::string(", ") + Tr(MapTexts::NOT_ON_LOG_SCALE);
             ++notPositive.count;
             continue;
         }
-        const double x = spec.logScale ? std::log10(v) : v;
+        const double x = chart.logScale ? std::log10(v) : v;
         cell.fill = Viridis((x - low) / (high - low));
     }
     model.entries.push_back(missing);
-    if (spec.logScale)
+    if (chart.logScale)
         model.entries.push_back(notPositive);
 }
 
@@ -182,9 +182,9 @@ std::string ShortNumber(double value)
     return text;
 }
 
-void BuildMap(const MapSpec& spec, MapModel& model)
+void BuildMap(const MapChart& chart, MapModel& model)
 {
-    model.spec = spec;
+    model.chart = chart;
     model.entries.clear();
     model.scaleFrom = 0;
     model.scaleTo = 1;
@@ -200,10 +200,10 @@ void BuildMap(const MapSpec& spec, MapModel& model)
             cell.value = MISSING_VALUE;
         }
     }
-    if (spec.shown == MapShown::Property)
-        BuildValues(spec, model);
+    if (chart.shown == MapShown::Property)
+        BuildValues(chart, model);
     else
-        BuildClasses(spec, model);
+        BuildClasses(chart, model);
     for (MapCell& cell : model.cells)
         cell.ink = TextColorOn(cell.fill);
 }
@@ -215,9 +215,9 @@ std::string MapTable(const MapModel& model, char separator)
     const auto words = [&](const char* context, const char* text) { return csv ? text : Translate(context, text); };
     const char* lineEnd = csv ? "\r\n" : "\n";
     const auto field = [&](const std::string& text) { return csv ? CsvField(text) : text; };
-    const bool values = model.spec.shown == MapShown::Property;
-    const PlotProperty& property = PROPERTY_TABLE[model.spec.property];
-    const bool state = model.spec.shown == MapShown::State;
+    const bool values = model.chart.shown == MapShown::Property;
+    const PlotProperty& property = PROPERTY_TABLE[model.chart.property];
+    const bool state = model.chart.shown == MapShown::State;
     const std::string shown = values  ? words("PropertyTable", property.menuLabel)
                               : state ? words("MapTexts", MapTexts::SLIDER_LABEL)
                                       : words("MapTexts", MapTexts::VALUE_COLUMN);
@@ -242,15 +242,15 @@ std::string MapTable(const MapModel& model, char separator)
         std::string kind;
         if (values) {
             if (cell.value != MISSING_VALUE)
-                value = TableValue(model.spec.property, cell.z), unit = words("ValueText", property.unit);
+                value = TableValue(model.chart.property, cell.z), unit = words("ValueText", property.unit);
             kind = cell.value == MISSING_VALUE ? words("MapTexts", MapTexts::NO_VALUE)
                    : cell.hatched              ? words("MapTexts", MapTexts::NOT_ON_LOG_SCALE)
                                                : "";
         } else {
-            kind = words("MapTexts", ClassNames(model.spec.shown)[cell.classIndex]);
-            if (model.spec.shown == MapShown::State) {
+            kind = words("MapTexts", ClassNames(model.chart.shown)[cell.classIndex]);
+            if (model.chart.shown == MapShown::State) {
                 unit = "K";
-                value = Printed("%g", model.spec.temperature);
+                value = Printed("%g", model.chart.temperature);
                 if (cell.sublimes)
                     kind += std::string(", ") + words("MapTexts", MapTexts::SUBLIMES);
             }

@@ -1,9 +1,9 @@
-// MapModel: everything a periodic map shows, worked out from its MapSpec: each cell's colour,
+// MapModel: everything a periodic map shows, worked out from its MapChart: each cell's colour,
 // text and description, and the legend. Plain data, drawn by DrawMap and read by the window.
 #pragma once
 
 #include "InterfaceDefs.h"
-#include "MapSpec.h"
+#include "MapChart.h"
 #include "Rect.h"
 
 #include <string>
@@ -31,7 +31,7 @@ struct MapLegendEntry {
 };
 
 struct MapModel {
-    MapSpec spec;
+    MapChart chart;
     MapCell cells[ELEMENT_COUNT]; // element z at index z - 1
     std::string heading;          // the legend's title: the class kind, or the axis label
     // Property maps: the colour bar's range (log10 of the values on a log scale).
@@ -46,8 +46,8 @@ struct MapModel {
 inline constexpr float MAP_WIDTH = 651;
 inline constexpr float MAP_HEIGHT = 350;
 
-// Fills model from the MapSpec; the model's texts keep their memory from one call to the next.
-void BuildMap(const MapSpec& spec, MapModel& model);
+// Fills model from the MapChart; the model's texts keep their memory from one call to the next.
+void BuildMap(const MapChart& chart, MapModel& model);
 // The shown value or class of each element as a table: header "Z,Symbol,Name,<shown>,Unit,Class",
 // one row per element. CSV (RFC 4180, CRLF) with separator ',', else tab-separated lines.
 std::string MapTable(const MapModel& model, char separator);

@@ -18,7 +18,7 @@ constexpr rgb_color FOCUS_HALO = {255, 255, 255, 255};
 constexpr const char* TEXT_TYPE = "text/plain";
 } // namespace
 
-MapView::MapView(BPoint where, const MapSpec& spec)
+MapView::MapView(BPoint where, const MapChart& chart)
     : BView(BRect(where.x, where.y, where.x + MAP_WIDTH - 1, where.y + MAP_HEIGHT - 1), "PeriodicMap",
             B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
       ratio(BScreen().PixelRatio())
@@ -34,16 +34,16 @@ MapView::MapView(BPoint where, const MapSpec& spec)
     // Tab goes through the cells in the order of Z.
     for (int32 z = 1; z < ELEMENT_COUNT; ++z)
         BView::SetNavigationOrder(cells[z - 1], cells[z]);
-    SetSpec(spec);
+    SetChart(chart);
 }
 
 MapView::~MapView() = default;
 
 BBitmap* MapView::Bitmap() const { return surface->Bitmap(); }
 
-void MapView::SetSpec(const MapSpec& spec)
+void MapView::SetChart(const MapChart& chart)
 {
-    MapSpec shown = spec;
+    MapChart shown = chart;
     shown.scale = ratio;
     BuildMap(shown, model);
     Redraw();
@@ -69,7 +69,7 @@ void MapView::Draw(BRect)
     // Moved to a screen of another ratio: drawn again at that screen's.
     if (const float shown = DevicePixelRatio(); shown != ratio) {
         ratio = shown;
-        model.spec.scale = ratio;
+        model.chart.scale = ratio;
         Redraw();
     }
     const BRect source = surface->Bitmap()->Bounds();
@@ -102,7 +102,7 @@ void MapCellView::Draw(BRect)
 {
     auto* map = static_cast<MapView*>(Parent());
     const BBitmap* bitmap = map->Bitmap();
-    const float ratio = float(map->Model().spec.scale);
+    const float ratio = float(map->Model().chart.scale);
     const BRect frame = Frame();
     const BRect source(std::round(frame.left * ratio), std::round(frame.top * ratio),
                        std::round((frame.right + 1) * ratio) - 1, std::round((frame.bottom + 1) * ratio) - 1);

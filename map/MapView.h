@@ -1,4 +1,4 @@
-// MapView: the periodic map on screen. It draws its MapSpec into a bitmap at the screen's pixel
+// MapView: the periodic map on screen. It draws its MapChart into a bitmap at the screen's pixel
 // ratio and shows it; over each element lies a cell view that takes the pointer, the keyboard
 // and the tooltip, and tells assistive technology what the cell shows.
 #pragma once
@@ -15,13 +15,13 @@ class MapCellView;
 
 class MapView : public BView {
 public:
-    // The map of that MapSpec with its top left corner at where; one map unit is one view pixel.
-    MapView(BPoint where, const MapSpec& spec);
+    // The map of that MapChart with its top left corner at where; one map unit is one view pixel.
+    MapView(BPoint where, const MapChart& chart);
     ~MapView() override;
 
-    // Recolours the map and its legend for the MapSpec and describes every cell anew.
-    void SetSpec(const MapSpec& spec);
-    const MapSpec& Spec() const { return model.spec; }
+    // Recolours the map and its legend for the MapChart and describes every cell anew.
+    void SetChart(const MapChart& chart);
+    const MapChart& Chart() const { return model.chart; }
     const MapModel& Model() const { return model; }
     BBitmap* Bitmap() const;
     MapCellView* CellOf(int32 z) const { return cells[z - 1]; }

@@ -1,4 +1,4 @@
-// PeriodicMapWindow: the controls change the MapSpec; the map view draws it.
+// PeriodicMapWindow: the controls change the MapChart; the map view draws it.
 #include "PeriodicMapWindow.h"
 
 #include "BAlert.h"
@@ -109,7 +109,7 @@ PeriodicMapWindow::PeriodicMapWindow(BPoint where)
     temperatureSlider->SetLimitLabels("0 K", "6000 K");
     background->AddChild(temperatureSlider);
 
-    map = new MapView(BPoint(0, MAP_TOP), MapSpec{});
+    map = new MapView(BPoint(0, MAP_TOP), MapChart{});
     background->AddChild(map);
 
     for (BView* control :
@@ -120,42 +120,42 @@ PeriodicMapWindow::PeriodicMapWindow(BPoint where)
     }
     showMenu->SetTargetForItems(this);
     propertyMenu->SetTargetForItems(this);
-    ShowControls(map->Spec());
+    ShowControls(map->Chart());
 }
 
 PeriodicMapWindow::~PeriodicMapWindow() { delete savePanel; }
 
-void PeriodicMapWindow::ShowMap(const MapSpec& spec)
+void PeriodicMapWindow::ShowMap(const MapChart& chart)
 {
-    map->SetSpec(spec);
-    ShowControls(spec);
+    map->SetChart(chart);
+    ShowControls(chart);
 }
 
-void PeriodicMapWindow::ShowControls(const MapSpec& spec)
+void PeriodicMapWindow::ShowControls(const MapChart& chart)
 {
-    Mark(showField, int32(spec.shown));
+    Mark(showField, int32(chart.shown));
     int32 item = 0;
-    for (int32 n = 0; n < spec.property; ++n)
+    for (int32 n = 0; n < chart.property; ++n)
         item += PROPERTY_TABLE[n].separatorFollows ? 2 : 1;
     Mark(propertyField, item);
-    logBox->SetValue(spec.logScale ? 1 : 0);
-    const bool values = spec.shown == MapShown::Property;
-    const bool state = spec.shown == MapShown::State;
+    logBox->SetValue(chart.logScale ? 1 : 0);
+    const bool values = chart.shown == MapShown::Property;
+    const bool state = chart.shown == MapShown::State;
     for (BView* view : {static_cast<BView*>(propertyField), static_cast<BView*>(logBox)})
         values ? view->Show() : view->Hide();
     for (BView* view : {static_cast<BView*>(temperatureField), static_cast<BView*>(temperatureSlider)})
         state ? view->Show() : view->Hide();
     char text[32];
-    std::snprintf(text, sizeof text, "%g", spec.temperature);
+    std::snprintf(text, sizeof text, "%g", chart.temperature);
     temperatureField->SetText(text);
-    temperatureSlider->SetValue(int32(std::lround(spec.temperature)));
+    temperatureSlider->SetValue(int32(std::lround(chart.temperature)));
 }
 
 void PeriodicMapWindow::SetTemperature(double kelvin)
 {
-    MapSpec spec = map->Spec();
-    spec.temperature = kelvin;
-    ShowMap(spec);
+    MapChart chart = map->Chart();
+    chart.temperature = kelvin;
+    ShowMap(chart);
 }
 
 void PeriodicMapWindow::TemperatureTyped()
@@ -167,7 +167,7 @@ void PeriodicMapWindow::TemperatureTyped()
     const bool number = end != text && *end == '\0' && errno == 0 && std::isfinite(kelvin);
     if (!number || kelvin < LOWEST_MAP_TEMPERATURE || kelvin > HIGHEST_MAP_TEMPERATURE) {
         ShowInfoAlert(MapTexts::Tr(MapTexts::BAD_TEMPERATURE));
-        SetTemperature(map->Spec().temperature);
+        SetTemperature(map->Chart().temperature);
         return;
     }
     SetTemperature(kelvin);
@@ -186,31 +186,31 @@ TranslatorSavePanel* PeriodicMapWindow::SavePanel()
 void PeriodicMapWindow::SaveMap(BMessage* message)
 {
     // The save panel's scale multiplies the map's size at 1x, as the graph's save does.
-    MapSpec spec = map->Spec();
-    spec.scale = 1;
-    SaveFigure(MapFigure(spec), message);
+    MapChart chart = map->Chart();
+    chart.scale = 1;
+    SaveFigure(MapFigure(chart), message);
 }
 
 void PeriodicMapWindow::MessageReceived(BMessage* message)
 {
-    MapSpec spec = map->Spec();
+    MapChart chart = map->Chart();
     int32 value = 0;
     switch (message->what) {
     case MSG_MAP_SHOW:
         if (message->FindInt32(SHOWN_FIELD, &value) == B_OK && value >= 0 && value < 4) {
-            spec.shown = MapShown(value);
-            ShowMap(spec);
+            chart.shown = MapShown(value);
+            ShowMap(chart);
         }
         break;
     case MSG_MAP_PROPERTY:
         if (message->FindInt32(PROPERTY_FIELD, &value) == B_OK && value >= 0 && value < PROPERTY_COUNT) {
-            spec.property = PlotPropertyIndex(value);
-            ShowMap(spec);
+            chart.property = PlotPropertyIndex(value);
+            ShowMap(chart);
         }
         break;
     case MSG_MAP_LOG:
-        spec.logScale = logBox->Value() != 0;
-        ShowMap(spec);
+        chart.logScale = logBox->Value() != 0;
+        ShowMap(chart);
         break;
     case MSG_MAP_SLIDER:
         SetTemperature(temperatureSlider->Value());

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "BWindow.h"
-#include "MapSpec.h"
+#include "MapChart.h"
 
 class BCheckBox;
 class BMenuField;
@@ -19,14 +19,14 @@ public:
 
     void MessageReceived(BMessage* message) override;
     MapView* Map() const { return map; }
-    // Shows the map of that MapSpec, with the controls that belong to it.
-    void ShowMap(const MapSpec& spec);
+    // Shows the map of that MapChart, with the controls that belong to it.
+    void ShowMap(const MapChart& chart);
     // The save panel, kept for the window's whole life once "Save map..." first needs it.
     TranslatorSavePanel* SavePanel();
 
 private:
-    // The controls of the MapSpec's choice, showing its values.
-    void ShowControls(const MapSpec& spec);
+    // The controls of the MapChart's choice, showing its values.
+    void ShowControls(const MapChart& chart);
     void SetTemperature(double kelvin);
     void TemperatureTyped();
     void SaveMap(BMessage* message);

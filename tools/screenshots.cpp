@@ -182,9 +182,9 @@ bool ShootAboutBox(const std::string& path)
     return saved;
 }
 
-// Opens the map from the table's View menu, shows spec, and saves the window; with a focus
+// Opens the map from the table's View menu, shows chart, and saves the window; with a focus
 // on Fe and its tooltip when tip is set.
-bool ShootMap(const MapSpec& spec, bool tip, const std::string& path)
+bool ShootMap(const MapChart& chart, bool tip, const std::string& path)
 {
     ElementsTableWindow* table = KitTesting::NewestWindow<ElementsTableWindow>();
     table->Activate();
@@ -194,7 +194,7 @@ bool ShootMap(const MapSpec& spec, bool tip, const std::string& path)
     auto* map = KitTesting::NewestWindow<PeriodicMapWindow>();
     if (map == nullptr)
         return false;
-    map->ShowMap(spec);
+    map->ShowMap(chart);
     KitTesting::ProcessEvents();
     if (!tip)
         return Save(map, path);
@@ -231,8 +231,8 @@ int main(int argc, char** argv)
     ok = ShootToolTip(folder + "/tooltip.png") && ok;
     ok = ShootMenuFromF10(folder + "/menu-from-f10.png") && ok;
     ok = ShootAboutBox(folder + "/about-box.png") && ok;
-    ok = ShootMap(MapSpec{MapShown::Property, MELTING_POINT}, true, folder + "/map-melting-point.png") && ok;
-    ok = ShootMap(MapSpec{MapShown::State, DENSITY, false, 1000}, false, folder + "/map-state-1000.png") && ok;
-    ok = ShootMap(MapSpec{MapShown::Family}, false, folder + "/map-family.png") && ok;
+    ok = ShootMap(MapChart{MapShown::Property, MELTING_POINT}, true, folder + "/map-melting-point.png") && ok;
+    ok = ShootMap(MapChart{MapShown::State, DENSITY, false, 1000}, false, folder + "/map-state-1000.png") && ok;
+    ok = ShootMap(MapChart{MapShown::Family}, false, folder + "/map-family.png") && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -148,7 +148,7 @@ void WritePlotInMemory(benchmark::State& state, uint32 format, int32 scale)
     size_t bytes = 0;
     for (auto _ : state) {
         BMallocIO out;
-        WriteFigure(PlotFigure(plot.Spec()), format, png, scale, &out);
+        WriteFigure(PlotFigure(plot.Chart()), format, png, scale, &out);
         bytes = out.BufferLength();
     }
     state.counters["bytes"] = double(bytes);
@@ -177,7 +177,7 @@ void SaveGraphPng(benchmark::State& state)
     confirmation.AddRef("directory", &directory);
     confirmation.AddString("name", "graph.png");
     for (auto _ : state)
-        SaveFigure(PlotFigure(plot.Spec()), &confirmation);
+        SaveFigure(PlotFigure(plot.Chart()), &confirmation);
     state.counters["bytes"] = double(std::filesystem::file_size(folder + "/graph.png"));
     std::filesystem::remove_all(folder);
 }

@@ -20,14 +20,14 @@ constexpr BRect INFO_FRAME(630, 250, 950, 600);
 
 // What the window does for a new choice or a slider step: the model, the picture, the 118
 // cells' tooltips and accessible names, and the repaint on screen that follows.
-void Recolour(benchmark::State& state, const MapSpec& first, const MapSpec& second)
+void Recolour(benchmark::State& state, const MapChart& first, const MapChart& second)
 {
     auto* window = new PeriodicMapWindow(BPoint(100, 100));
     window->Show();
     KitTesting::ProcessEvents();
     bool flip = false;
     for (auto _ : state) {
-        window->Map()->SetSpec(flip ? first : second);
+        window->Map()->SetChart(flip ? first : second);
         KitTesting::PaintNow(window);
         flip = !flip;
     }
@@ -37,10 +37,10 @@ void Recolour(benchmark::State& state, const MapSpec& first, const MapSpec& seco
 
 void BM_RecolourSliderStep(benchmark::State& state)
 {
-    MapSpec a;
+    MapChart a;
     a.shown = MapShown::State;
     a.temperature = 1000;
-    MapSpec b = a;
+    MapChart b = a;
     b.temperature = 1001;
     Recolour(state, a, b);
 }
@@ -48,8 +48,8 @@ BENCHMARK(BM_RecolourSliderStep)->Unit(benchmark::kMicrosecond);
 
 void BM_RecolourSwitchFamilyToDensity(benchmark::State& state)
 {
-    MapSpec family;
-    MapSpec density;
+    MapChart family;
+    MapChart density;
     density.shown = MapShown::Property;
     density.property = DENSITY;
     Recolour(state, family, density);
@@ -58,10 +58,10 @@ BENCHMARK(BM_RecolourSwitchFamilyToDensity)->Unit(benchmark::kMicrosecond);
 
 void BM_RecolourLogDensity(benchmark::State& state)
 {
-    MapSpec linear;
+    MapChart linear;
     linear.shown = MapShown::Property;
     linear.property = DENSITY;
-    MapSpec log = linear;
+    MapChart log = linear;
     log.logScale = true;
     Recolour(state, linear, log);
 }
@@ -99,10 +99,10 @@ BENCHMARK(BM_OpenMapWindow)->Unit(benchmark::kMillisecond);
 // the command line's time.
 void WriteDensityMap(benchmark::State& state, uint32 type)
 {
-    MapSpec spec;
-    spec.shown = MapShown::Property;
-    spec.property = DENSITY;
-    const MapFigure figure(spec);
+    MapChart chart;
+    chart.shown = MapShown::Property;
+    chart.property = DENSITY;
+    const MapFigure figure(chart);
     for (auto _ : state) {
         BMallocIO out;
         WriteFigure(figure, type, PLOT_OWN_FORMAT, 1, &out);

@@ -18,8 +18,8 @@
 #include "ElementsInfoWindow.h"
 #include "ElementsTableWindow.h"
 #include "KitTesting.h"
+#include "MapChart.h"
 #include "MapModel.h"
-#include "MapSpec.h"
 #include "MapView.h"
 #include "OrvanelApp.h"
 #include "P_VIZEzor.h"
@@ -305,18 +305,18 @@ TEST_P(Languages, MapWindowShowsItsTexts)
     const std::string graphMenus = texts.graphMenus;
     EXPECT_EQ(MenuTitles(map), graphMenus.substr(0, graphMenus.find('|')));
     // Each choice, with its own controls and legend.
-    for (const MapSpec& spec : {MapSpec{MapShown::Property, MELTING_POINT}, MapSpec{MapShown::Family},
-                                MapSpec{MapShown::Block}, MapSpec{MapShown::State, DENSITY, false, 1000}}) {
-        map->ShowMap(spec);
+    for (const MapChart& chart : {MapChart{MapShown::Property, MELTING_POINT}, MapChart{MapShown::Family},
+                                  MapChart{MapShown::Block}, MapChart{MapShown::State, DENSITY, false, 1000}}) {
+        map->ShowMap(chart);
         ProcessEvents();
-        EXPECT_EQ(ClippedTexts(map), std::vector<std::string>()) << int(spec.shown);
+        EXPECT_EQ(ClippedTexts(map), std::vector<std::string>()) << int(chart.shown);
     }
     EXPECT_EQ(map->Map()->Model().heading, texts.mapStateHeading);
-    map->ShowMap(MapSpec{MapShown::Family});
+    map->ShowMap(MapChart{MapShown::Family});
     const std::vector<MapLegendEntry>& legend = map->Map()->Model().entries;
     EXPECT_TRUE(std::ranges::any_of(legend, [&](const MapLegendEntry& e) { return e.name == texts.mapNobleGases; }));
 
-    map->ShowMap(MapSpec{MapShown::State, DENSITY, false, 1000});
+    map->ShowMap(MapChart{MapShown::State, DENSITY, false, 1000});
     auto* temperature = dynamic_cast<BTextControl*>(map->FindView("TemperatureField"));
     ASSERT_NE(temperature, nullptr);
     temperature->SetText("");

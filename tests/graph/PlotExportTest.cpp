@@ -131,7 +131,7 @@ protected:
     {
         fs::path path = directory / name;
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
-        EXPECT_EQ(WriteFigure(PlotFigure(plot.Spec()), format, TranslatorWriting(B_PNG_FORMAT), scale, &file), B_OK);
+        EXPECT_EQ(WriteFigure(PlotFigure(plot.Chart()), format, TranslatorWriting(B_PNG_FORMAT), scale, &file), B_OK);
         EXPECT_EQ(file.Close(), B_OK);
         return path;
     }
@@ -285,9 +285,9 @@ TEST(PlotTable, TheLastColumnMarksEstimatesAndBoundsExactly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(PROPERTY_TABLE[c.property].menuLabel);
-        PlotSpec spec;
-        spec.property = c.property;
-        std::istringstream in(PlotTableCsv(spec));
+        PlotChart chart;
+        chart.property = c.property;
+        std::istringstream in(PlotTableCsv(chart));
         std::string line;
         std::getline(in, line);
         std::map<int, std::string> marked;
@@ -330,7 +330,7 @@ TEST(PlotExportWithoutFont, ImagesAreRefusedNamingTheFontAndTablesAreSaved)
         message.AddRef("directory", &ref);
         message.AddString("name", row.name);
         alerts.alerts.clear();
-        SaveFigure(PlotFigure(plot.Spec()), &message);
+        SaveFigure(PlotFigure(plot.Chart()), &message);
         EXPECT_EQ(fs::exists(folder / row.name), row.saved);
         if (row.saved) {
             EXPECT_TRUE(alerts.alerts.empty());
@@ -348,7 +348,7 @@ TEST(PlotTable, FieldsWithCommasOrQuotesAreQuotedAndUnitsGiven)
     P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
     BMessage conductivity(PropertyCode(ELECTRICAL_CONDUCTIVITY));
     plot.MessageReceived(&conductivity);
-    const std::string csv = PlotTableCsv(plot.Spec());
+    const std::string csv = PlotTableCsv(plot.Chart());
     EXPECT_EQ(csv.substr(0, csv.find('\r')), "Z,Symbol,Name,Electrical conductivity,Unit,Marked,Estimate or bound");
     EXPECT_NE(csv.find("\r\n29,Cu,Copper,"), std::string::npos);
     EXPECT_NE(csv.find(",10^6/(Ohm.cm),no,\r\n"), std::string::npos);
@@ -374,16 +374,16 @@ TEST(PlotTable, NumbersAreShortAndEveryRowHasTheInfoWindowsUnit)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);
-        PlotSpec spec;
-        spec.property = row.property;
-        const std::string csv = PlotTableCsv(spec);
+        PlotChart chart;
+        chart.property = row.property;
+        const std::string csv = PlotTableCsv(chart);
         EXPECT_NE(csv.find(std::string("\r\n") + row.row + "\r\n"), std::string::npos);
     }
     // No row of any property is without the unit its header's property has.
     for (int32 n = 0; n < PROPERTY_COUNT; ++n) {
-        PlotSpec spec;
-        spec.property = n;
-        std::istringstream in(PlotTableCsv(spec));
+        PlotChart chart;
+        chart.property = n;
+        std::istringstream in(PlotTableCsv(chart));
         std::string line;
         std::getline(in, line);
         while (std::getline(in, line)) {

@@ -8,7 +8,7 @@
 #include "OutputFormats.h"
 #include "P_VIZEzor.h"
 #include "PixelDevice.h"
-#include "PlotSpec.h"
+#include "PlotChart.h"
 #include "PropertyTable.h"
 #include "RecordingCore.h"
 #include "TemporaryDirectory.h"
@@ -264,18 +264,18 @@ TEST(PlotRender, AtPixelRatioTwoTheBoxLiesAtTwiceItsPlaceWithoutGaps)
     EXPECT_EQ(plot.Bitmap()->ColorAt(left + 2, 300), WHITE);
 }
 
-// Equal PlotSpecs give equal pictures: the window's bitmap, the plain pixel buffer that the
+// Equal PlotCharts give equal pictures: the window's bitmap, the plain pixel buffer that the
 // command line draws into, and the PNG that the export table writes.
-TEST(PlotSpecDrawing, WindowBufferAndFileShowTheSamePixels)
+TEST(PlotChartDrawing, WindowBufferAndFileShowTheSamePixels)
 {
-    const TemporaryDirectory scratch("plot-spec");
+    const TemporaryDirectory scratch("plot-chart");
     for (const PictureCase& picture : PICTURES) {
         SCOPED_TRACE(picture.name);
         P_VIZEzor plot(BRect(5, 27, 445, 423), 1);
         picture.make(plot);
-        const PlotSpec spec = plot.Spec();
-        PixelDevice buffer(SurfaceWidth(spec.geometry, 1), SurfaceHeight(spec.geometry, 1), 1);
-        DrawPlot(spec, buffer);
+        const PlotChart chart = plot.Chart();
+        PixelDevice buffer(SurfaceWidth(chart.geometry, 1), SurfaceHeight(chart.geometry, 1), 1);
+        DrawPlot(chart, buffer);
         int32 differing = 0;
         for (int32 y = 0; y < buffer.Height(); ++y) {
             for (int32 x = 0; x < buffer.Width(); ++x) {
@@ -286,7 +286,7 @@ TEST(PlotSpecDrawing, WindowBufferAndFileShowTheSamePixels)
         EXPECT_EQ(differing, 0);
         const std::string path = (scratch.Path() / "plot.png").string();
         BFile file(path.c_str(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
-        ASSERT_EQ(WriteFigure(PlotFigure(spec), B_PNG_FORMAT, PLOT_OWN_FORMAT, 1, &file), B_OK);
+        ASSERT_EQ(WriteFigure(PlotFigure(chart), B_PNG_FORMAT, PLOT_OWN_FORMAT, 1, &file), B_OK);
         file.Close();
         std::string why;
         EXPECT_TRUE(MatchesPng(plot.Bitmap(), path, &why)) << why;
@@ -295,7 +295,7 @@ TEST(PlotSpecDrawing, WindowBufferAndFileShowTheSamePixels)
 
 // The first plot places the X-axis title against the viewport it began with, off centre;
 // every later plot centres it under the box.
-TEST(PlotSpecDrawing, LaterPlotsCentreTheXTitleUnderTheBox)
+TEST(PlotChartDrawing, LaterPlotsCentreTheXTitleUnderTheBox)
 {
     const struct {
         bool firstPlot;
@@ -303,11 +303,11 @@ TEST(PlotSpecDrawing, LaterPlotsCentreTheXTitleUnderTheBox)
     } cases[] = {{false, 0, 1}, {true, 10, 20}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.firstPlot ? "first plot" : "later plot");
-        PlotSpec spec;
-        spec.property = DENSITY;
-        spec.firstPlot = row.firstPlot;
-        PixelDevice buffer(SurfaceWidth(spec.geometry, 1), SurfaceHeight(spec.geometry, 1), 1);
-        DrawPlot(spec, buffer);
+        PlotChart chart;
+        chart.property = DENSITY;
+        chart.firstPlot = row.firstPlot;
+        PixelDevice buffer(SurfaceWidth(chart.geometry, 1), SurfaceHeight(chart.geometry, 1), 1);
+        DrawPlot(chart, buffer);
         // The box: blue columns of the row through its middle, outermost.
         int32 boxLeft = buffer.Width(), boxRight = -1, titleLeft = buffer.Width(), titleRight = -1;
         const int32 middle = buffer.Height() / 2;

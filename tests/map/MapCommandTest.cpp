@@ -116,10 +116,10 @@ TEST_F(MapCommandTest, WritesEveryFormatAndThePngIsTheWindowsPicture)
         EXPECT_EQ(ReadFile(folder / row.file).rfind(row.begins, 0), 0u);
     }
     // The PNG at 2x over the old file is the map drawn at 2x, pixel for pixel.
-    MapSpec spec;
-    spec.scale = 2;
+    MapChart chart;
+    chart.scale = 2;
     auto model = std::make_unique<MapModel>();
-    BuildMap(spec, *model);
+    BuildMap(chart, *model);
     MapCore core;
     BitmapDevice surface(MapSurfaceBounds(2), 2);
     DrawMap(*model, core, surface);

@@ -87,7 +87,7 @@ TEST(MapColors, TextStandsOutOnEveryColourOfTheMap)
     for (MapShown shown : {MapShown::Property, MapShown::Family, MapShown::Block, MapShown::State}) {
         for (int32 property = 0; property < (shown == MapShown::Property ? PROPERTY_COUNT : 1); ++property) {
             for (bool log : {false, true}) {
-                BuildMap(MapSpec{shown, PlotPropertyIndex(property), log}, *model);
+                BuildMap(MapChart{shown, PlotPropertyIndex(property), log}, *model);
                 for (const MapCell& cell : model->cells)
                     EXPECT_GE(ContrastRatio(cell.ink, cell.fill), 4.5) << cell.z;
             }
@@ -98,7 +98,7 @@ TEST(MapColors, TextStandsOutOnEveryColourOfTheMap)
 TEST(MapModel, LogScaleHatchesAndCountsValuesAtOrBelowZero)
 {
     auto model = std::make_unique<MapModel>();
-    BuildMap(MapSpec{MapShown::Property, COHERENT_SCATTERING_LENGTH, true}, *model);
+    BuildMap(MapChart{MapShown::Property, COHERENT_SCATTERING_LENGTH, true}, *model);
     int32 notPositive = 0;
     for (const MapCell& cell : model->cells)
         notPositive += cell.hatched && cell.value != MISSING_VALUE ? 1 : 0;

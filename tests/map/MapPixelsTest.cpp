@@ -21,9 +21,9 @@ namespace {
 constexpr rgb_color WHITE = {255, 255, 255, 255};
 
 struct DrawnMap {
-    explicit DrawnMap(const MapSpec& spec) : surface(MapSurfaceBounds(spec.scale), 1)
+    explicit DrawnMap(const MapChart& chart) : surface(MapSurfaceBounds(chart.scale), 1)
     {
-        BuildMap(spec, *model);
+        BuildMap(chart, *model);
         DrawMap(*model, core, surface);
     }
     // A pixel of the cell's background: its top left corner, clear of letters and hatching.
@@ -37,28 +37,28 @@ struct DrawnMap {
     BitmapDevice surface;
 };
 
-MapSpec PropertyMap(PlotPropertyIndex property, bool log)
+MapChart PropertyMap(PlotPropertyIndex property, bool log)
 {
-    MapSpec spec;
-    spec.shown = MapShown::Property;
-    spec.property = property;
-    spec.logScale = log;
-    return spec;
+    MapChart chart;
+    chart.shown = MapShown::Property;
+    chart.property = property;
+    chart.logScale = log;
+    return chart;
 }
 
-MapSpec StateMap(double kelvin)
+MapChart StateMap(double kelvin)
 {
-    MapSpec spec;
-    spec.shown = MapShown::State;
-    spec.temperature = kelvin;
-    return spec;
+    MapChart chart;
+    chart.shown = MapShown::State;
+    chart.temperature = kelvin;
+    return chart;
 }
 
-MapSpec ClassMap(MapShown shown)
+MapChart ClassMap(MapShown shown)
 {
-    MapSpec spec;
-    spec.shown = shown;
-    return spec;
+    MapChart chart;
+    chart.shown = shown;
+    return chart;
 }
 
 // The rows of the bitmap that hold anything but white, below the table's last row.
@@ -78,14 +78,14 @@ std::pair<int32, int32> LegendRows(const BBitmap* bitmap)
 
 struct GoldenCase {
     const char* file;
-    MapSpec spec;
+    MapChart chart;
 };
 
 class MapGolden : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(MapGolden, MatchesItsGolden)
 {
-    const DrawnMap map(GetParam().spec);
+    const DrawnMap map(GetParam().chart);
     const std::string path = std::string(ORVANEL_TEST_DATA_DIR) + "/golden/" + GetParam().file;
     // ORVANEL_UPDATE_GOLDEN=1 writes the goldens anew; look at them before committing.
     if (std::getenv("ORVANEL_UPDATE_GOLDEN") != nullptr) {
@@ -127,7 +127,7 @@ TEST(MapPixels, CellsTakeTheColoursOfWhatTheyShow)
     EXPECT_EQ(density.CellColor(76), Viridis(1)); // osmium, the densest
     EXPECT_EQ(density.CellColor(104), NO_VALUE_FILL);
     // At 2x every cell is twice as large and keeps its colour.
-    MapSpec twice = PropertyMap(DENSITY, false);
+    MapChart twice = PropertyMap(DENSITY, false);
     twice.scale = 2;
     const DrawnMap big(twice);
     EXPECT_EQ(big.surface.Bitmap()->Bounds(), MapSurfaceBounds(2));

@@ -154,7 +154,7 @@ TEST_F(MapWindowTest, ControlsFollowTheChoiceAndCellsDescribeWhatTheyShow)
     temperature->SetText("700");
     PressEnter(temperature);
     ProcessEvents();
-    EXPECT_EQ(map->Map()->Spec().temperature, 700);
+    EXPECT_EQ(map->Map()->Chart().temperature, 700);
     EXPECT_EQ(slider->Value(), 700);
     EXPECT_STREQ(map->Map()->CellOf(80)->ToolTip(), "Mercury (Hg, Z 80): Gas at 700 K");
 
@@ -167,7 +167,7 @@ TEST_F(MapWindowTest, ControlsFollowTheChoiceAndCellsDescribeWhatTheyShow)
         ProcessEvents();
         ASSERT_EQ(alerts.alerts.size(), 1u);
         EXPECT_EQ(alerts.alerts[0].text, MapTexts::BAD_TEMPERATURE);
-        EXPECT_EQ(map->Map()->Spec().temperature, 700);
+        EXPECT_EQ(map->Map()->Chart().temperature, 700);
         EXPECT_STREQ(temperature->Text(), "700");
     }
 }
@@ -176,7 +176,7 @@ TEST_F(MapWindowTest, CtrlCCopiesTheShownTable)
 {
     PeriodicMapWindow* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    map->ShowMap(MapSpec{MapShown::Property, DENSITY});
+    map->ShowMap(MapChart{MapShown::Property, DENSITY});
     map->Map()->CellOf(26)->MakeFocus(true);
     ProcessEvents();
     PressKey(map, 'c', B_COMMAND_KEY);
@@ -192,7 +192,7 @@ TEST_F(MapWindowTest, AssistiveTechnologyReadsEveryCellWithItsValueOrClass)
 {
     PeriodicMapWindow* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    map->ShowMap(MapSpec{MapShown::Property, BOILING_POINT});
+    map->ShowMap(MapChart{MapShown::Property, BOILING_POINT});
     const AccessibleNode tree = AccessibleTree(map);
     for (const MapCell& cell : map->Map()->Model().cells)
         EXPECT_NE(tree.Find("client", cell.description), nullptr) << cell.description;
@@ -208,7 +208,7 @@ TEST_F(MapWindowTest, SaveMapWritesWhatTheWindowShows)
 {
     PeriodicMapWindow* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    MapSpec shown{MapShown::State};
+    MapChart shown{MapShown::State};
     shown.temperature = 1000;
     map->ShowMap(shown);
     TemporaryDirectory folder;
@@ -231,7 +231,7 @@ TEST_F(MapWindowTest, SaveMapWritesWhatTheWindowShows)
     EXPECT_EQ(save(B_PDF_FORMAT, 1, "map.pdf").rfind("%PDF", 0), 0u);
     ASSERT_FALSE(save(B_PNG_FORMAT, 2, "map.png").empty());
     // The PNG is the map the window shows, drawn at 2x.
-    MapSpec twice = shown;
+    MapChart twice = shown;
     twice.scale = 2;
     auto model = std::make_unique<MapModel>();
     BuildMap(twice, *model);

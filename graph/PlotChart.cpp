@@ -1,5 +1,5 @@
-// PlotSpec: series, layout and drawing of the property plot, from the value alone.
-#include "PlotSpec.h"
+// PlotChart: series, layout and drawing of the property plot, from the value alone.
+#include "PlotChart.h"
 
 #include "ElementData.h"
 #include "PlotCanvas.h"
@@ -94,13 +94,13 @@ PlotSeries SeriesOf(int32 property)
 
 namespace {
 
-PlotLayout LayoutOf(const PlotSpec& spec, const PlotSeries& series)
+PlotLayout LayoutOf(const PlotChart& chart, const PlotSeries& series)
 {
     PlotLayout layout;
     layout.xMin = X_AXIS_FROM;
     layout.xMax = X_AXIS_TO;
     layout.pointCount = int32(series.xs.size());
-    if (!spec.logScale) {
+    if (!chart.logScale) {
         const double d = RANGE_MARGIN * (series.yMax - series.yMin);
         layout.worldYMin = layout.yAxisFrom = series.yMin - d;
         layout.worldYMax = layout.yAxisTo = series.yMax + d;
@@ -128,14 +128,14 @@ PlotLayout LayoutOf(const PlotSpec& spec, const PlotSeries& series)
 
 } // namespace
 
-PlotLayout LayoutOf(const PlotSpec& spec) { return LayoutOf(spec, SeriesOf(spec.property)); }
+PlotLayout LayoutOf(const PlotChart& chart) { return LayoutOf(chart, SeriesOf(chart.property)); }
 
-double PlotHeight(const PlotSpec& spec, double value) { return spec.logScale ? Log10(value) : value; }
+double PlotHeight(const PlotChart& chart, double value) { return chart.logScale ? Log10(value) : value; }
 
-void DrawPlot(const PlotSpec& spec, PlotCanvas& canvas)
+void DrawPlot(const PlotChart& chart, PlotCanvas& canvas)
 {
-    const bool invitation = spec.property == NO_PROPERTY && !spec.emptyBox;
-    if (spec.firstPlot || invitation)
+    const bool invitation = chart.property == NO_PROPERTY && !chart.emptyBox;
+    if (chart.firstPlot || invitation)
         canvas.plvpor(INITIAL_VIEWPORT_X_MIN, INITIAL_VIEWPORT_X_MAX, INITIAL_VIEWPORT_Y_MIN, INITIAL_VIEWPORT_Y_MAX);
     else
         canvas.plvsta();
@@ -147,15 +147,15 @@ void DrawPlot(const PlotSpec& spec, PlotCanvas& canvas)
     }
     canvas.pllab(
         Translate("P_VIZEzor", X_LABEL),
-        spec.property == NO_PROPERTY ? "" : Translate("PropertyTable", PROPERTY_TABLE[spec.property].axisLabel), "");
+        chart.property == NO_PROPERTY ? "" : Translate("PropertyTable", PROPERTY_TABLE[chart.property].axisLabel), "");
 
-    const PlotSeries series = SeriesOf(spec.property);
-    const PlotLayout layout = LayoutOf(spec, series);
+    const PlotSeries series = SeriesOf(chart.property);
+    const PlotLayout layout = LayoutOf(chart, series);
     SetColor(canvas, BOX_COLOR);
     canvas.plenv(layout.xMin, layout.xMax, layout.worldYMin, layout.worldYMax, STANDARD_VIEWPORT,
-                 spec.logScale ? AXIS_LOG_Y : AXIS_LINEAR);
+                 chart.logScale ? AXIS_LOG_Y : AXIS_LINEAR);
     SetColor(canvas, POINT_COLOR);
-    if (!spec.logScale) {
+    if (!chart.logScale) {
         canvas.plpoin(int(series.xs.size()), series.xs.data(), series.ys.data(), POINT_MARKER);
     } else {
         // The points a log axis can show, in one call.
@@ -168,29 +168,29 @@ void DrawPlot(const PlotSpec& spec, PlotCanvas& canvas)
         }
         canvas.plpoin(int(xs.size()), xs.data(), ys.data(), POINT_MARKER);
     }
-    for (int32 z : spec.marks)
-        DrawMark(spec, z, canvas);
+    for (int32 z : chart.marks)
+        DrawMark(chart, z, canvas);
 }
 
-void DrawMark(const PlotSpec& spec, int32 z, PlotCanvas& canvas)
+void DrawMark(const PlotChart& chart, int32 z, PlotCanvas& canvas)
 {
-    if (!HasHeight(spec.property, z, spec.logScale))
+    if (!HasHeight(chart.property, z, chart.logScale))
         return;
     const double x = double(Property[z - 1].atomicNumber);
-    const double y = PlotHeight(spec, ElementValue(spec.property, z));
+    const double y = PlotHeight(chart, ElementValue(chart.property, z));
     SetColor(canvas, MARK_COLOR);
     canvas.plpoin(1, &x, &y, MARK_MARKER);
     canvas.pljoin(X_AXIS_FROM, y, MARK_LINE_END * X_AXIS_TO, y);
     canvas.plptex(MARK_LABEL_END * X_AXIS_TO, y, 0, 0, RIGHT_JUSTIFIED, Property[z - 1].symbol);
 }
 
-void DrawPlot(const PlotSpec& spec, PlotDevice& device)
+void DrawPlot(const PlotChart& chart, PlotDevice& device)
 {
     // One core per thread for every picture drawn so: the fonts are read once, and the state
     // is set up afresh for each.
     static thread_local PlotCanvas canvas;
-    canvas.SetUp(device, spec.geometry, spec.scale, PlotCanvas::FontLoading::Load);
-    DrawPlot(spec, canvas);
+    canvas.SetUp(device, chart.geometry, chart.scale, PlotCanvas::FontLoading::Load);
+    DrawPlot(chart, canvas);
     canvas.SetDevice(nullptr);
 }
 
@@ -222,35 +222,35 @@ std::string DescribeMarks(const std::vector<int32>& marks)
     return marks.empty() ? std::string() : FormatText(Translate("P_VIZEzor", " Marked: %1."), {symbols});
 }
 
-std::string DescribePlot(const PlotSpec& spec)
+std::string DescribePlot(const PlotChart& chart)
 {
-    if (spec.property == NO_PROPERTY)
-        return spec.emptyBox ? "" : INVITATION;
-    const PlotLayout layout = LayoutOf(spec);
+    if (chart.property == NO_PROPERTY)
+        return chart.emptyBox ? "" : INVITATION;
+    const PlotLayout layout = LayoutOf(chart);
     const auto number = [](double value) {
         char printed[32];
         std::snprintf(printed, sizeof printed, "%g", value);
         return std::string(printed);
     };
     std::string text = FormatText(Translate("P_VIZEzor", "Property: %1. "),
-                                  {Translate("PropertyTable", PROPERTY_TABLE[spec.property].menuLabel)});
+                                  {Translate("PropertyTable", PROPERTY_TABLE[chart.property].menuLabel)});
     text += FormatText(Translate("P_VIZEzor", "Y axis %1 from %2 to %3; X axis, %4, from %5 to %6. "),
-                       {spec.logScale ? Translate("P_VIZEzor", "logarithmic") : Translate("P_VIZEzor", "linear"),
+                       {chart.logScale ? Translate("P_VIZEzor", "logarithmic") : Translate("P_VIZEzor", "linear"),
                         number(layout.yAxisFrom), number(layout.yAxisTo), Translate("P_VIZEzor", X_LABEL),
                         number(layout.xMin), number(layout.xMax)});
     text += FormatText(Translate("P_VIZEzor", "%1 points."), {std::to_string(layout.pointCount)});
     if (layout.hiddenCount > 0)
         text += " " + HiddenValuesText(layout.hiddenCount) + ".";
-    return text + DescribeMarks(spec.marks);
+    return text + DescribeMarks(chart.marks);
 }
 
 void PlotFigure::Draw(PlotDevice& device, double scale) const
 {
-    PlotSpec scaled = spec;
+    PlotChart scaled = chart;
     scaled.scale = scale;
     DrawPlot(scaled, device);
 }
 
-std::string PlotFigure::CsvRows() const { return PlotTableCsv(spec); }
+std::string PlotFigure::CsvRows() const { return PlotTableCsv(chart); }
 
 std::string PlotFigure::DrawFault() const { return BPLCore::FontSetFault(0); }

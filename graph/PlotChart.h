@@ -1,5 +1,5 @@
-// PlotSpec: the property plot as a plain value, and the one function that draws it. The window,
-// "Save graph...", the command line, the benchmarks and the tests all draw a PlotSpec, so equal
+// PlotChart: the property plot as a plain value, and the one function that draws it. The window,
+// "Save graph...", the command line, the benchmarks and the tests all draw a PlotChart, so equal
 // values give equal pictures everywhere.
 #pragma once
 
@@ -16,7 +16,7 @@ class PlotDevice;
 // No property chosen yet: the plot invites the choice.
 inline constexpr int32 NO_PROPERTY = -1;
 
-struct PlotSpec {
+struct PlotChart {
     int32 property = NO_PROPERTY; // a PlotPropertyIndex, or NO_PROPERTY
     bool logScale = false;
     // Atomic numbers of the marked elements in the order marked; only elements that have a
@@ -33,7 +33,7 @@ struct PlotSpec {
     // rather than the invitation to choose.
     bool emptyBox = false;
 
-    bool operator==(const PlotSpec&) const = default;
+    bool operator==(const PlotChart&) const = default;
 };
 
 // The plotted points of a property: every element with a value, in increasing Z; none, over
@@ -48,7 +48,7 @@ PlotSeries SeriesOf(int32 property);
 inline constexpr float EMPTY_RANGE_MIN = 1;
 inline constexpr float EMPTY_RANGE_MAX = 100;
 
-// Where a spec's picture puts things: the world window of the box and the Y axis it shows.
+// Where a chart's picture puts things: the world window of the box and the Y axis it shows.
 struct PlotLayout {
     double xMin = 0, xMax = 0;           // world X of the box
     double worldYMin = 0, worldYMax = 0; // world Y of the box: values, or their log10 on a log axis
@@ -56,22 +56,22 @@ struct PlotLayout {
     int32 pointCount = 0;                // elements with a value
     int32 hiddenCount = 0;               // values a log axis cannot show (<= 0)
 };
-PlotLayout LayoutOf(const PlotSpec& spec);
-// The world height of a value on the spec's axis.
-double PlotHeight(const PlotSpec& spec, double value);
+PlotLayout LayoutOf(const PlotChart& chart);
+// The world height of a value on the chart's axis.
+double PlotHeight(const PlotChart& chart, double value);
 
 // The value of property for element z (MISSING_VALUE when it has none, or for no property).
 double ElementValue(int32 property, int32 z);
 // Whether element z has a height on the plot: a value, and on a log axis a positive one.
 bool HasHeight(int32 property, int32 z, bool logScale);
 
-// Draws the whole picture of spec onto the canvas's device, which the canvas is set up for.
-void DrawPlot(const PlotSpec& spec, PlotCanvas& canvas);
-// Draws spec at its scale onto device, a surface of SurfaceWidth x SurfaceHeight pixels, with
+// Draws the whole picture of chart onto the canvas's device, which the canvas is set up for.
+void DrawPlot(const PlotChart& chart, PlotCanvas& canvas);
+// Draws chart at its scale onto device, a surface of SurfaceWidth x SurfaceHeight pixels, with
 // a core of the thread's own that is set up afresh for each picture; threads may draw at once.
-void DrawPlot(const PlotSpec& spec, PlotDevice& device);
-// Draws the mark of element z onto a canvas that holds spec's picture, as DrawPlot draws it.
-void DrawMark(const PlotSpec& spec, int32 z, PlotCanvas& canvas);
+void DrawPlot(const PlotChart& chart, PlotDevice& device);
+// Draws the mark of element z onto a canvas that holds chart's picture, as DrawPlot draws it.
+void DrawMark(const PlotChart& chart, int32 z, PlotCanvas& canvas);
 
 // "6 values ≤ 0 not shown": the values a log axis leaves out; "" for none.
 std::string HiddenValuesText(int32 count);
@@ -81,21 +81,21 @@ std::string HiddenValuesText(int32 count);
 std::string PointReadout(int32 property, int32 z);
 
 // The plot in words, for assistive technology: property, axes, points, hidden values, marks.
-std::string DescribePlot(const PlotSpec& spec);
+std::string DescribePlot(const PlotChart& chart);
 // The part of DescribePlot that follows the marks, such as " Marked: Fe, Au." (empty for none).
 std::string DescribeMarks(const std::vector<int32>& marks);
 
 // The property plot as a figure for the export table.
 class PlotFigure : public Figure {
 public:
-    explicit PlotFigure(PlotSpec spec) : spec(std::move(spec)) {}
-    DeviceGeometry Geometry() const override { return spec.geometry; }
+    explicit PlotFigure(PlotChart chart) : chart(std::move(chart)) {}
+    DeviceGeometry Geometry() const override { return chart.geometry; }
     void Draw(PlotDevice& device, double scale) const override;
     std::string CsvRows() const override;
     // The stroke font's fault, as the core finds it.
     std::string DrawFault() const override;
-    const PlotSpec& Spec() const { return spec; }
+    const PlotChart& Chart() const { return chart; }
 
 private:
-    PlotSpec spec;
+    PlotChart chart;
 };
