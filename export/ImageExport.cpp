@@ -41,7 +41,8 @@ const TranslatorWriters* ToolkitTranslators() { return &TOOLKIT_TRANSLATORS; }
 
 void SaveWithAlerts(const SaveRequest& request, const WriteFunction& write)
 {
-    const SaveResult result = SaveBeside(request.directory.Path(), request.name, write);
+    // The window takes no input while it saves, so it never waits on a FIFO for a reader.
+    const SaveResult result = SaveBeside(request.directory.Path(), request.name, write, FifoReader::MustBeThere);
     if (result.outcome != SaveOutcome::Saved)
         ShowInfoAlert(SaveAlertText(result).c_str());
 }

@@ -73,18 +73,26 @@ status_t CreateTemporaryFile(const BDirectory& dir, BFile* file, std::string* te
 
 // Writes all of bytes to a character device or FIFO that stands at path, opened without
 // creating or truncating anything; a regular file that took its place meanwhile is left alone.
-status_t WriteInPlace(const std::string& path, const BMallocIO& bytes)
+// Returns why not, or nothing.
+std::string WriteInPlace(const std::string& path, const BMallocIO& bytes, FifoReader fifoReader)
 {
+    struct stat before {};
+    const bool fifo = ::stat(path.c_str(), &before) == 0 && S_ISFIFO(before.st_mode);
+    // Opening a FIFO to write without waiting fails at once when nobody reads from it.
+    const bool noWait = fifo && fifoReader == FifoReader::MustBeThere;
     int fd = -1;
     do
-        fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (noWait ? O_NONBLOCK : 0));
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return StatusFromErrno(errno);
+        return noWait && errno == ENXIO ? NO_READER_TEXT : ErrnoText(errno);
+    // The reader is there; from now on a full pipe waits for it to read on.
+    if (noWait)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !(S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
         ::close(fd);
-        return B_NOT_ALLOWED;
+        return StatusText(B_NOT_ALLOWED);
     }
     const auto* data = static_cast<const char*>(bytes.Buffer());
     size_t done = 0;
@@ -93,13 +101,13 @@ status_t WriteInPlace(const std::string& path, const BMallocIO& bytes)
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
-            const status_t status = count < 0 ? StatusFromErrno(errno) : B_ERROR;
+            const std::string reason = count < 0 ? ErrnoText(errno) : StatusText(B_ERROR);
             ::close(fd);
-            return status;
+            return reason;
         }
         done += size_t(count);
     }
-    return ::close(fd) == 0 || errno == EINTR ? B_OK : StatusFromErrno(errno);
+    return ::close(fd) == 0 || errno == EINTR ? std::string() : ErrnoText(errno);
 }
 
 } // namespace
@@ -175,7 +183,7 @@ struct PendingSaves::Pending {
     std::unique_ptr<BMallocIO> bytes; // an InPlace target's file
 };
 
-PendingSaves::PendingSaves() = default;
+PendingSaves::PendingSaves(FifoReader fifoReader) : fifoReader(fifoReader) {}
 PendingSaves::~PendingSaves() { RemoveTemporaries(); }
 
 void PendingSaves::RemoveTemporaries()
@@ -281,17 +289,18 @@ SaveResult PendingSaves::Commit()
     for (Pending& file : pending) {
         if (file.target.kind != TargetKind::InPlace || result.outcome != SaveOutcome::Saved)
             continue;
-        if (const status_t status = WriteInPlace(file.target.path, *file.bytes); status != B_OK)
-            result = {SaveOutcome::CannotWrite, file.target.path, StatusText(status)};
+        if (std::string reason = WriteInPlace(file.target.path, *file.bytes, fifoReader); !reason.empty())
+            result = {SaveOutcome::CannotWrite, file.target.path, std::move(reason)};
     }
     RemoveTemporaries();
     return result;
 }
 
-SaveResult SaveBeside(const std::string& folder, const std::string& name, const WriteFunction& write)
+SaveResult SaveBeside(const std::string& folder, const std::string& name, const WriteFunction& write,
+                      FifoReader fifoReader)
 {
     const SaveTarget target = ClassifyTarget(folder, name);
-    PendingSaves saves;
+    PendingSaves saves(fifoReader);
     const SaveResult added = saves.Add(target, write);
     return added.outcome != SaveOutcome::Saved ? added : saves.Commit();
 }

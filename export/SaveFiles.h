@@ -42,11 +42,17 @@ struct SaveResult {
 
 using WriteFunction = std::function<status_t(BPositionIO*)>;
 
+// How a FIFO that no program reads from yet is written: waited on, as "cat > fifo" waits, or
+// refused at once, as a window must that cannot stop taking input meanwhile.
+enum class FifoReader { Wait, MustBeThere };
+// Why a FIFO was refused under FifoReader::MustBeThere.
+inline constexpr const char* NO_READER_TEXT = TRANSLATE_MARK("SaveFiles", "no program is reading from it");
+
 // Files written beside their targets and put in place together, so that a set of files is
 // saved whole or not at all. Dropping the set before Commit removes what it wrote.
 class PendingSaves {
 public:
-    PendingSaves();
+    explicit PendingSaves(FifoReader fifoReader = FifoReader::Wait);
     PendingSaves(const PendingSaves&) = delete;
     PendingSaves& operator=(const PendingSaves&) = delete;
     ~PendingSaves();
@@ -61,6 +67,7 @@ public:
 private:
     struct Pending;
     std::vector<Pending> pending;
+    FifoReader fifoReader;
     void RemoveTemporaries();
 };
 
@@ -69,7 +76,8 @@ private:
 // a device or a FIFO is written in place. A replaced file keeps its mode; a new one gets what
 // the umask allows. Refused for what is not a file; CannotCreate when the name is not a plain
 // file name, is too long, or no file can be made there; CannotWrite when writing fails.
-SaveResult SaveBeside(const std::string& folder, const std::string& name, const WriteFunction& write);
+SaveResult SaveBeside(const std::string& folder, const std::string& name, const WriteFunction& write,
+                      FifoReader fifoReader = FifoReader::Wait);
 // The alert of a failed save: "Could not create file." or "Could not save the image.", then
 // the file and the reason.
 std::string SaveAlertText(const SaveResult& result);

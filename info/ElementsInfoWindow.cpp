@@ -331,7 +331,8 @@ BStringView* AddText(BView* parent, BRect frame, const std::string& text, const 
 // A bare number or symbol of the symbol box, which the box's layout explains to the eye.
 void NameForScreenReader(BStringView* view, const char* what, const std::string& text)
 {
-    view->SetAccessibleName((std::string(what) + ": " + text).c_str());
+    view->SetAccessibleName(
+        FormatText(Translate("ElementsInfoWindow", "%1: %2"), {Translate("ElementsInfoWindow", what), text}).c_str());
 }
 } // namespace
 
@@ -358,13 +359,13 @@ void ElementsInfoWindow::BuildHeader(BView* top)
     // Mass number above atomic number, left of the symbol, as in isotope notation.
     BStringView* massNumber = AddText(box, BRect(2, 2, 22, 15), IntText(e.massNumber), e, ElementField::MassNumber);
     massNumber->SetAlignment(B_ALIGN_RIGHT);
-    NameForScreenReader(massNumber, "Mass number", IntText(e.massNumber));
+    NameForScreenReader(massNumber, TRANSLATE_MARK("ElementsInfoWindow", "Mass number"), IntText(e.massNumber));
     BStringView* atomicNumber =
         AddText(box, BRect(2, 17, 22, 30), IntText(e.atomicNumber), e, ElementField::AtomicNumber);
     atomicNumber->SetAlignment(B_ALIGN_RIGHT);
-    NameForScreenReader(atomicNumber, "Atomic number", IntText(e.atomicNumber));
+    NameForScreenReader(atomicNumber, TRANSLATE_MARK("ElementsInfoWindow", "Atomic number"), IntText(e.atomicNumber));
     BStringView* symbol = AddText(box, BRect(24, 7, 54, 25), e.symbol, e, ElementField::Symbol);
-    NameForScreenReader(symbol, "Symbol", e.symbol);
+    NameForScreenReader(symbol, TRANSLATE_MARK("ElementsInfoWindow", "Symbol"), e.symbol);
     bold.SetSize(SYMBOL_FONT_SIZE);
     symbol->SetFont(&bold);
     AddText(box, BRect(2, 30, 85, 45), HeaderValue(TRANSLATE_MARK("ElementsInfoWindow", "At. wt:"), e.atomicMass, "%g"),

@@ -1,5 +1,6 @@
 // BListView over a custom-painted QWidget; a scroll view's bar moves its visible area.
 #include "BListView.h"
+#include "Translation.h"
 
 #include "BListItem.h"
 #include "BOutlineListView.h"
@@ -124,7 +125,8 @@ public:
         const std::string name = item->AccessibleName();
         const std::string value = item->AccessibleValue();
         if (t == QAccessible::Name)
-            return QString::fromStdString(value.empty() ? name : name + ": " + value);
+            return QString::fromStdString(value.empty() ? name
+                                                        : FormatText(Translate("BListView", "%1: %2"), {name, value}));
         if (t == QAccessible::Value)
             return QString::fromStdString(value);
         if (t == QAccessible::Description)

@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>BListView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>BPLCore</name>
     <message>
         <source>Oh?</source>
@@ -363,6 +370,10 @@
     <message>
         <source>Discovery date</source>
         <translation>Entdeckt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -922,6 +933,10 @@ Lizenz: GPL-3.0-or-later</translation>
     <message>
         <source>it is not a plain file name</source>
         <translation>es ist kein einfacher Dateiname</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>kein Programm liest daraus</translation>
     </message>
 </context>
 <context>

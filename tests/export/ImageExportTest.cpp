@@ -422,6 +422,20 @@ TEST_F(ImageExportTest, OnlyARegularFileIsReplacedDevicesAndFifosAreWrittenInPla
     }
 }
 
+// The window cannot take input while it saves, so a FIFO that nobody reads from is refused
+// at once, where the command line waits for a reader as "cat > fifo" would.
+TEST_F(ImageExportTest, AFifoWithoutAReaderIsRefusedAtOnce)
+{
+    const fs::path fifo = directory / "nobody-reads.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    AlertRecorder recorder;
+    BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "nobody-reads.png");
+    SaveFigure(BitmapFigure(*plot.get()), &message);
+    ExpectOneRefusal(recorder, std::string(SAVE_FAILED) + "\n" + fifo.string() + ": no program is reading from it");
+    EXPECT_EQ(KindAt(fifo), "FIFO");
+    EXPECT_EQ(EntriesOf(directory), std::set<std::string>{"nobody-reads.png"});
+}
+
 // A set whose last rename fails puts the files renamed before it back as they were: the
 // replaced one holds its old bytes again, the new one is gone, nothing is left beside them.
 TEST_F(ImageExportTest, ASetIsPutInPlaceWholeOrNotAtAll)
