@@ -101,7 +101,7 @@ std::string WriteInPlace(const std::string& path, const BMallocIO& bytes, FifoRe
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
-            const std::string reason = count < 0 ? ErrnoText(errno) : StatusText(B_ERROR);
+            std::string reason = count < 0 ? ErrnoText(errno) : StatusText(B_ERROR);
             ::close(fd);
             return reason;
         }

@@ -194,7 +194,7 @@ TEST_F(ImageExportTest, LosslessFormatsDecodeToExactlyTheBitmap)
         const translator_id id = TranslatorWriting(row.format);
         ASSERT_NE(id, 0u) << "no translator writes " << row.name;
         BMessage message = SaveMessage(id, row.format, directory, row.fileName);
-        SaveFigure(BitmapFigure(*plot.get()), &message);
+        SaveFigure(BitmapFigure(*plot), &message);
 
         EXPECT_TRUE(alerts.alerts.empty());
         const fs::path file = directory / row.fileName;
@@ -228,7 +228,7 @@ TEST_F(ImageExportTest, LossyFormatsDecodeToTheSizeAndCloseColours)
         const translator_id id = TranslatorWriting(row.format);
         ASSERT_NE(id, 0u) << "no translator writes " << row.name;
         BMessage message = SaveMessage(id, row.format, directory, row.name);
-        SaveFigure(BitmapFigure(*plot.get()), &message);
+        SaveFigure(BitmapFigure(*plot), &message);
 
         EXPECT_TRUE(alerts.alerts.empty());
         EXPECT_EQ(ImageFileFormat(directory / row.name), row.detected);
@@ -314,7 +314,7 @@ TEST_F(ImageExportTest, JpegQualityChosenInTheSettingsViewChangesTheFile)
     const translator_id jpeg = TranslatorWriting(B_JPEG_FORMAT);
     ASSERT_NE(jpeg, 0u);
     BMessage message = SaveMessage(jpeg, B_JPEG_FORMAT, directory, "default.jpg");
-    SaveFigure(BitmapFigure(*plot.get()), &message);
+    SaveFigure(BitmapFigure(*plot), &message);
 
     BRect extent(0, 0, 239, 239);
     BView* view = nullptr;
@@ -331,7 +331,7 @@ TEST_F(ImageExportTest, JpegQualityChosenInTheSettingsViewChangesTheFile)
     ASSERT_EQ(quality->Value(), 0);
 
     message = SaveMessage(jpeg, B_JPEG_FORMAT, directory, "lowest.jpg");
-    SaveFigure(BitmapFigure(*plot.get()), &message);
+    SaveFigure(BitmapFigure(*plot), &message);
     const std::string chosen = ReadBytes(directory / "default.jpg");
     const std::string lowest = ReadBytes(directory / "lowest.jpg");
     EXPECT_LT(lowest.size(), chosen.size());
@@ -343,7 +343,7 @@ TEST_F(ImageExportTest, JpegQualityChosenInTheSettingsViewChangesTheFile)
     PressNavigationKey(quality, NavigationKey::PageDown);
     EXPECT_EQ(quality->Value(), chosenBefore);
     message = SaveMessage(jpeg, B_JPEG_FORMAT, directory, "again.jpg");
-    SaveFigure(BitmapFigure(*plot.get()), &message);
+    SaveFigure(BitmapFigure(*plot), &message);
     EXPECT_EQ(ReadBytes(directory / "again.jpg"), chosen);
     delete window;
 }
@@ -354,7 +354,7 @@ TEST_F(ImageExportTest, SavingOverAnExistingFileReplacesItAndKeepsItsPermissions
     WriteBytes(target, "an older graph, not a PNG at all");
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
     BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
-    SaveFigure(BitmapFigure(*plot.get()), &message);
+    SaveFigure(BitmapFigure(*plot), &message);
 
     EXPECT_TRUE(alerts.alerts.empty());
     const std::unique_ptr<BBitmap> decoded = ReadImageFile(target);
@@ -374,7 +374,7 @@ TEST_F(ImageExportTest, SavingOverASymbolicLinkReplacesTheFileItPointsTo)
     ASSERT_EQ(chmod(real.c_str(), 0604), 0);
     fs::create_symlink("sub/real.png", directory / "graph.png");
     BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "graph.png");
-    SaveFigure(BitmapFigure(*plot.get()), &message);
+    SaveFigure(BitmapFigure(*plot), &message);
 
     EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_TRUE(fs::is_symlink(directory / "graph.png"));
@@ -392,7 +392,7 @@ TEST_F(ImageExportTest, OnlyARegularFileIsReplacedDevicesAndFifosAreWrittenInPla
 {
     const translator_id png = TranslatorWriting(B_PNG_FORMAT);
     BMessage first = SaveMessage(png, B_PNG_FORMAT, directory, "reference.png");
-    SaveFigure(BitmapFigure(*plot.get()), &first);
+    SaveFigure(BitmapFigure(*plot), &first);
     const std::string reference = ReadBytes(directory / "reference.png");
     ASSERT_FALSE(reference.empty());
     for (const TargetCase& row : TARGET_CASES) {
@@ -408,7 +408,7 @@ TEST_F(ImageExportTest, OnlyARegularFileIsReplacedDevicesAndFifosAreWrittenInPla
         const std::set<std::string> before = EntriesOf(scratch);
         AlertRecorder recorder;
         BMessage message = SaveMessage(png, B_PNG_FORMAT, target->parent_path(), target->filename().c_str());
-        SaveFigure(BitmapFigure(*plot.get()), &message);
+        SaveFigure(BitmapFigure(*plot), &message);
         targets.ReleaseFifo();
         if (row.refusal == nullptr)
             EXPECT_TRUE(recorder.alerts.empty());
@@ -430,7 +430,7 @@ TEST_F(ImageExportTest, AFifoWithoutAReaderIsRefusedAtOnce)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     AlertRecorder recorder;
     BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "nobody-reads.png");
-    SaveFigure(BitmapFigure(*plot.get()), &message);
+    SaveFigure(BitmapFigure(*plot), &message);
     ExpectOneRefusal(recorder, std::string(SAVE_FAILED) + "\n" + fifo.string() + ": no program is reading from it");
     EXPECT_EQ(KindAt(fifo), "FIFO");
     EXPECT_EQ(EntriesOf(directory), std::set<std::string>{"nobody-reads.png"});
@@ -474,7 +474,7 @@ TEST_F(ImageExportTest, NewFileGetsNoMorePermissionsThanTheUmaskAllows)
 {
     const mode_t previous = umask(027);
     BMessage message = SaveMessage(TranslatorWriting(B_PNG_FORMAT), B_PNG_FORMAT, directory, "new.png");
-    SaveFigure(BitmapFigure(*plot.get()), &message);
+    SaveFigure(BitmapFigure(*plot), &message);
     umask(previous);
     struct stat info;
     ASSERT_EQ(stat((directory / "new.png").c_str(), &info), 0);
@@ -519,7 +519,7 @@ TEST_F(ImageExportTest, FileThatCannotBeCreatedIsRefusedAndNothingIsWritten)
         SCOPED_TRACE(row.name);
         AlertRecorder recorder;
         BMessage message = SaveMessage(png, B_PNG_FORMAT, row.directory, row.fileName);
-        SaveFigure(BitmapFigure(*plot.get()), &message);
+        SaveFigure(BitmapFigure(*plot), &message);
         ExpectOneRefusal(recorder, std::string(CREATE_FAILED) + "\n" + row.directory.string() + "/" + row.fileName +
                                        ": " + row.reason);
         EXPECT_EQ(EntriesOf(directory), before);
@@ -575,7 +575,7 @@ TEST_F(ImageExportTest, MessageMissingAFieldSavesNothingAndSaysSo)
         SCOPED_TRACE(row.name);
         BMessage message = SaveMessage(png, B_PNG_FORMAT, directory, "graph.png");
         message.RemoveName(row.removed);
-        SaveFigure(BitmapFigure(*plot.get()), &message);
+        SaveFigure(BitmapFigure(*plot), &message);
     }
     {
         SCOPED_TRACE("translator id of two bytes");
@@ -583,14 +583,14 @@ TEST_F(ImageExportTest, MessageMissingAFieldSavesNothingAndSaysSo)
         message.RemoveName("translator_id");
         const uint16 shortId = 1;
         message.AddData("translator_id", B_RAW_TYPE, &shortId, sizeof shortId);
-        SaveFigure(BitmapFigure(*plot.get()), &message);
+        SaveFigure(BitmapFigure(*plot), &message);
     }
     {
         SCOPED_TRACE("translator id as an int32");
         BMessage message = SaveMessage(png, B_PNG_FORMAT, directory, "graph.png");
         message.RemoveName("translator_id");
         message.AddInt32("translator_id", int32(png));
-        SaveFigure(BitmapFigure(*plot.get()), &message);
+        SaveFigure(BitmapFigure(*plot), &message);
     }
     // Six requests, each refused with the one alert.
     ASSERT_EQ(alerts.alerts.size(), 6u);

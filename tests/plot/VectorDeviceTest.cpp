@@ -118,9 +118,9 @@ TEST(VectorDevice, TextLayerKeepsTheLettersOfTheTranslations)
         const char* text;
         const char* pdf;
     } cases[] = {
-        {"Num\u00e9ro atomique", "(Num\\351ro atomique) Tj"},
-        {"W\u00e4rme \u00df \u00c5", "(W\\344rme \\337 \\305) Tj"},
-        {"d\u2019\u00e9bullition \u0153", "(d\\222\\351bullition \\234) Tj"},
+        {"Num\u00e9ro atomique", R"((Num\351ro atomique) Tj)"},
+        {"W\u00e4rme \u00df \u00c5", R"((W\344rme \337 \305) Tj)"},
+        {"d\u2019\u00e9bullition \u0153", R"((d\222\351bullition \234) Tj)"},
         {"\u03a9 and \u2192: no code", "(? and ?: no code) Tj"},
     };
     for (const auto& row : cases) {
