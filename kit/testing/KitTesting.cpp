@@ -122,8 +122,10 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Paint && widget != nullptr && widget->isWindow() && !quitting) {
-            painted.insert(widget);
+        // A window whose views are opaque and cover it gets no paint of its own: a paint of any
+        // of its widgets is its paint pass.
+        if (event->type() == QEvent::Paint && widget != nullptr && !quitting) {
+            painted.insert(widget->window());
             bool all = true;
             for (QWidget* window : QApplication::topLevelWidgets())
                 all = all && (!window->isVisible() || painted.contains(window));
