@@ -164,9 +164,13 @@ TEST_P(RealAlert, KeepsItsPromises)
     ASSERT_TRUE(WaitUntil([] { return Table() != nullptr && !Table()->IsHidden(); }, ALERT_WAIT_MS));
     // Which of the two new windows the window manager focuses first depends on the timing of
     // their mapping; the sequences start in the table window, as a user would.
-    if (!IsFrontmost(Table()))
-        ActivateWithWindowSystem(Table());
-    ASSERT_TRUE(WaitUntil([] { return IsFrontmost(Table()); }, ALERT_WAIT_MS));
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            if (!IsFrontmost(Table()))
+                ActivateWithWindowSystem(Table());
+            return IsFrontmost(Table());
+        },
+        ALERT_WAIT_MS));
     std::string shownText;
     bool heldBeforeTheKey = false;
     bool answeredByTheKey = false;

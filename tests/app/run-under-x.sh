@@ -26,9 +26,18 @@ DISPLAY=":$(cat "$scratch/display")"
 export DISPLAY
 HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm=$!
-# openbox owns the screen once it has set its supporting window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# openbox owns the screen once it has set its supporting window and says what it supports;
+# before that, a window it is asked to activate stays where it is.
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'
+}
+for _ in $(seq 400); do
+    wm_ready && break
     sleep 0.05
 done
+if ! wm_ready; then
+    echo "openbox did not take the screen:"; cat "$scratch/openbox.log"
+    exit 1
+fi
 QT_QPA_PLATFORM=xcb "$@"
