@@ -3,9 +3,11 @@
 
 #include "BApplication.h"
 #include "BBitmap.h"
+#include "BClipboard.h"
 #include "BMenu.h"
 #include "BMenuField.h"
 #include "BMenuItem.h"
+#include "BMessage.h"
 #include "Catalogue.h"
 #include "KitPrivate.h"
 
@@ -343,6 +345,19 @@ std::vector<std::string> ClippedTexts(const BWindow* window)
             clipped.push_back(text.toStdString() + " (" + std::to_string(needed) + " > " + std::to_string(room) + ")");
     }
     return clipped;
+}
+
+std::string ClipboardText()
+{
+    if (!be_clipboard->Lock())
+        return "<clipboard not locked>";
+    const void* bytes = nullptr;
+    ssize_t size = 0;
+    std::string text;
+    if (be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &bytes, &size) == B_OK)
+        text.assign(static_cast<const char*>(bytes), size_t(size));
+    be_clipboard->Unlock();
+    return text;
 }
 
 bool SaveScreenshot(const BWindow* window, const std::string& path)

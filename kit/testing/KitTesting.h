@@ -67,6 +67,8 @@ int CountNativeChildren(const BWindow* window);
 bool IsVisible(const BView* view);
 // The text a view shows (a button's or check box's label, a string view's text, a field's text).
 std::string ShownText(const BView* view);
+// The plain text on the kit's clipboard, or "<clipboard not locked>".
+std::string ClipboardText();
 
 // The texts of every button the window shows, the toolkit's own dialog buttons included.
 std::vector<std::string> ShownButtonTexts(const BWindow* window);

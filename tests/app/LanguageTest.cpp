@@ -188,19 +188,6 @@ bool HasHeading(const BWindow* window, const std::string& title)
     return false;
 }
 
-std::string ClipboardText()
-{
-    if (!be_clipboard->Lock())
-        return "<clipboard not locked>";
-    const void* bytes = nullptr;
-    ssize_t size = 0;
-    std::string text;
-    if (be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &bytes, &size) == B_OK)
-        text.assign(static_cast<const char*>(bytes), size_t(size));
-    be_clipboard->Unlock();
-    return text;
-}
-
 bool ShowsText(const BWindow* window, const std::string& text)
 {
     return std::ranges::any_of(FindViews<BView>(window), [&](const BView* view) { return ShownText(view) == text; });

@@ -106,19 +106,6 @@ std::vector<std::string> HeaderTexts(const BWindow* window)
 
 BPoint Centre(BRect r) { return BPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
-std::string ClipboardText()
-{
-    if (!be_clipboard->Lock())
-        return "<clipboard not locked>";
-    const void* bytes = nullptr;
-    ssize_t size = 0;
-    std::string text;
-    if (be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &bytes, &size) == B_OK)
-        text.assign(static_cast<const char*>(bytes), size_t(size));
-    be_clipboard->Unlock();
-    return text;
-}
-
 void SetClipboardText(const std::string& text)
 {
     ASSERT_TRUE(be_clipboard->Lock());

@@ -36,19 +36,6 @@ using namespace KitTesting;
 
 namespace {
 
-std::string ClipboardText()
-{
-    if (!be_clipboard->Lock())
-        return "<clipboard not locked>";
-    const void* bytes = nullptr;
-    ssize_t size = 0;
-    std::string text;
-    if (be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &bytes, &size) == B_OK)
-        text.assign(static_cast<const char*>(bytes), size_t(size));
-    be_clipboard->Unlock();
-    return text;
-}
-
 class MapWindowTest : public testing::Test {
 protected:
     // Ctrl+M in the table window, as a user opens the map.
