@@ -229,14 +229,6 @@ std::string RowSource(const PropertyRow& row, const ElementData& e)
     return row.field == ElementField::LatticeType ? LatticeSource(e) : SourceText(e, row.field);
 }
 
-// What a screen reader says about a value: its source as the tooltip shows it, or nothing
-// where none is recorded (the table's own text says so). The tooltip says that much to a
-// sighted user; read for every row it would only repeat.
-std::string SpokenSource(const std::string& recorded, const std::string& shown)
-{
-    return recorded.find("source not recorded") == std::string::npos ? shown : std::string();
-}
-
 struct PropertyGroup {
     const char* title;
     std::vector<PropertyRow> rows;
@@ -323,7 +315,7 @@ BStringView* AddText(BView* parent, BRect frame, const std::string& text, const 
     const bool identity = field == ElementField::Name || field == ElementField::GermanName ||
                           field == ElementField::Symbol || field == ElementField::AtomicNumber;
     if (!identity)
-        view->SetAccessibleDescription(SpokenSource(ValueSource(e, field), SourceText(e, field)).c_str());
+        view->SetAccessibleDescription(SourceText(e, field).c_str());
     parent->AddChild(view);
     return view;
 }
@@ -408,8 +400,7 @@ void ElementsInfoWindow::BuildPropertyList(BView* top)
                                           ValueInLanguage(row->text(*element)).c_str());
             item->SetToolTip(RowSource(*row, *element).c_str());
             item->SetKind(Translate("ValueSource", ValueKindName(ValueKindOf(*element, row->field))));
-            item->SetAccessibleDescription(
-                SpokenSource(ValueSource(*element, row->field), RowSource(*row, *element)).c_str());
+            item->SetAccessibleDescription(RowSource(*row, *element).c_str());
             list->AddUnder(item, heading);
         }
     }
